@@ -1,0 +1,313 @@
+#include "app/Lot.h"
+
+#include "app/func.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "platform/Shell.h"
+#include "settings/Config.h"
+#include "settings/Levels.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+std::optional<QDate> TLotF::TodayForTests;
+
+namespace {
+
+constexpr QSize kWindowSize(855, 799);
+
+// The eight layout items of every game submenu: caption and card count.
+struct LayoutItem {
+    const char* caption;
+    int cards;
+};
+constexpr std::array<LayoutItem, kLayoutCount> kLayoutItems = {{
+    {"&12 Kartiček 4x3", 12},
+    {"1&6 kartiček 4x4", 16},
+    {"&20 kartiček 5x4", 20},
+    {"&30 kartiček 6x5", 30},
+    {"36 &kartiček 6x6", 36},
+    {"&40 kartiček 8x5", 40},
+    {"4&8 kartiček 8x6", 48},
+    {"&56 kartiček 8x7", 56},
+}};
+
+// Only ten songs come with the game, so the sound game offers at most 20 cards from the menu.
+constexpr int kMostSoundMenuCards = 20;
+
+const QString kMakerSite = QStringLiteral("vorizi.example.org");
+
+TImage* HiddenImage(QWidget* parent, const char* name, QSize size)
+{
+    auto* image = new TImage(parent);
+    image->setObjectName(QString::fromLatin1(name));
+    image->resize(size);
+    image->hide();
+    return image;
+}
+
+QImage BlackSquare()
+{
+    QImage square(97, 97, QImage::Format_RGB32);
+    square.fill(Qt::black);
+    return square;
+}
+
+} // namespace
+
+void ConnectGuarded(QAction* action, std::function<void()> handler)
+{
+    QObject::connect(action, &QAction::triggered, action,
+                     [handler = std::move(handler)] { Guarded(handler); });
+}
+
+TLotF::TLotF(QWidget* parent) : QMainWindow(parent)
+{
+    CreateComponents();
+    CreateMenu();
+    Guarded([this] { FormCreate(); });
+}
+
+TLotF::~TLotF()
+{
+    FormDestroy();
+}
+
+void TLotF::CreateComponents()
+{
+    setObjectName(QStringLiteral("LotF"));
+    setWindowTitle(QStringLiteral("Rodinné vorizi"));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(Panel1);
+    Panel1->installEventFilter(this); // the background follows the panel's size
+
+    Image1 = new TImage(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->lower();
+
+    imgKarta = HiddenImage(Panel1, "imgKarta", {97, 97});
+    imgKartaNota = HiddenImage(Panel1, "imgKartaNota", {97, 97});
+    imgHrac = HiddenImage(Panel1, "imgHrac", {206, 56});
+    imgHracAkt = HiddenImage(Panel1, "imgHracAkt", {206, 56});
+    panelCB1 = HiddenImage(Panel1, "panelCB1", {90, 90});
+    panelCB2 = HiddenImage(Panel1, "panelCB2", {90, 90});
+    for (TImage* backdrop : {panelCB1, panelCB2}) {
+        backdrop->Proportional = true;
+        backdrop->SetPicture(BlackSquare());
+    }
+
+    Timer1Audio = new TTimer(this, 5000);
+    Timer2Karta = new TTimer(this, 2000);
+    TimerPC = new TTimer(this, 1000);
+    TimerPC2 = new TTimer(this, 1000);
+    Timer1Audio->setObjectName(QStringLiteral("Timer1Audio"));
+    Timer2Karta->setObjectName(QStringLiteral("Timer2Karta"));
+    TimerPC->setObjectName(QStringLiteral("TimerPC"));
+    TimerPC2->setObjectName(QStringLiteral("TimerPC2"));
+}
+
+QMenu* TLotF::AddLayoutMenu(QMenu* parent, const QString& caption, const QString& prefix,
+                            bool allLayouts)
+{
+    QMenu* menu = parent->addMenu(caption);
+    for (const LayoutItem& item : kLayoutItems) {
+        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(prefix + QString::number(item.cards));
+        action->setVisible(allLayouts || item.cards <= kMostSoundMenuCards);
+    }
+    return menu;
+}
+
+void TLotF::CreateMenu()
+{
+    ActionMainMenuBar1 = menuBar();
+    ActionMainMenuBar1->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    ActionMainMenuBar1->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+
+    auto named = [](QAction* action, const char* name) {
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+
+    QMenu* own = ActionMainMenuBar1->addMenu(QStringLiteral("&Vlastní vorizi"));
+    Action1 = named(own->addAction(QStringLiteral("&Nová hra")), "Action1");
+    Action2 = named(own->addAction(QStringLiteral("N&astavení")), "Action2");
+    Action4 = named(own->addAction(QStringLiteral("Na&stavení motivů")), "Action4");
+
+    QMenu* pictures = ActionMainMenuBar1->addMenu(QStringLiteral("&Obrázkové vorizi"));
+    AddLayoutMenu(pictures, QStringLiteral("&Chci hrát proti jinému hráči"),
+                  QStringLiteral("act_obr_hrac_"), true);
+    AddLayoutMenu(pictures, QStringLiteral("C&hci hrát proti počítači"),
+                  QStringLiteral("act_obr_PC_"), true);
+
+    QMenu* sound = ActionMainMenuBar1->addMenu(QStringLiteral("&Audio vorizi"));
+    AddLayoutMenu(sound, QStringLiteral("&Hrát proti jinému hráči"),
+                  QStringLiteral("act_zvuk_hrac_"), false);
+    AddLayoutMenu(sound, QStringLiteral("H&rát proti počítači"), QStringLiteral("act_zvuk_PC_"),
+                  false);
+
+    QMenu* help = ActionMainMenuBar1->addMenu(QStringLiteral("&Nápověda"));
+    Action6 = named(help->addAction(QStringLiteral("&Uživatelská příručka")), "Action6");
+    Action5 = named(help->addAction(QStringLiteral("&O programu")), "Action5");
+    Action7 = named(help->addAction(QStringLiteral("&Aktualizace programu")), "Action7");
+    Action9 = named(help->addAction(QStringLiteral("&Domovská stránka ") + kMakerSite), "Action9");
+    Action10 = named(help->addAction(QStringLiteral("Domovská stránka hudební skupiny Dudlanci")),
+                     "Action10");
+
+    Action3 = named(ActionMainMenuBar1->addAction(QStringLiteral("&Konec")), "Action3");
+    ConnectGuarded(Action3, [this] { Action3Execute(); });
+}
+
+QAction* TLotF::LayoutAction(const QString& name) const
+{
+    return ActionMainMenuBar1->findChild<QAction*>(name);
+}
+
+void TLotF::FormCreate()
+{
+    BoardBuilt = false;
+    ProgramFolder = ::ProgramFolder();
+    SetApplicationHelpFile(ProgramFolder + QStringLiteral("vorizi.html"));
+    TempFolder = TempFolderPath();
+    LoadSettings();
+    PlaceWindow();
+    MediaList = new QStringList;
+    GameInProgress = false;
+}
+
+void TLotF::PlaceWindow()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(QPoint(0, 0), kWindowSize);
+    if (FullScreenStart) {
+        // Only at start-up: a later change of the setting waits for the next start.
+        setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setMinimumSize(kWindowSize.boundedTo(area.size()));
+        setGeometry(area);
+        return;
+    }
+    // The designed size is also the smallest; a screen smaller than that still shows it all.
+    const QRect available = screen ? screen->availableGeometry() : area;
+    setMinimumSize(kWindowSize.boundedTo(available.size()));
+    resize(kWindowSize.boundedTo(available.size()));
+    move(available.center() - rect().center());
+}
+
+void TLotF::LoadSettings()
+{
+    TIniFile ini(ConfigFilePath());
+    PictureGame = ini.ReadInteger(Ini::Vorizi, QStringLiteral("Druh"), 0) == 0;
+    AgainstComputer = ini.ReadInteger(Ini::Vorizi, QStringLiteral("ProtiKomu"), 0) != 0;
+    ClickLock = false;
+    Level = ini.ReadInteger(Ini::Vorizi, QStringLiteral("Obtiznost"), 0);
+    PictureLayout = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Rozmisteni"), 4);
+    PictureShowMs = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("DelkaOtoc"), 3) * 1000;
+    SoundLayout = ini.ReadInteger(Ini::Audio, QStringLiteral("Rozmisteni"), 4);
+    ExcerptMs = ini.ReadInteger(Ini::Audio, QStringLiteral("DelkaOtoc"), 8) * 1000;
+    PictureSource = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Typ"), 0);
+    SongSource = ini.ReadInteger(Ini::Audio, QStringLiteral("Typ"), 0);
+    ThemeNumber = ini.ReadInteger(Ini::Vorizi, QStringLiteral("Motiv"), 1);
+    const std::array<QString, 4> nameKeys = {QStringLiteral("Hrac"), QStringLiteral("Hrac1"),
+                                             QStringLiteral("Hrac2"), QStringLiteral("Hrac3")};
+    for (int i = 0; i < 4; ++i)
+        PlayerName[i + 1] = ini.ReadString(Ini::Hraci, nameKeys[i], QString());
+    const QDate today = TodayForTests.value_or(QDate::currentDate());
+    PictureSet = ini.ReadInteger(Ini::Hraci, QStringLiteral("Druh"), SeasonalPictureSet(today));
+    FullScreenStart = ini.ReadInteger(Ini::Vorizi, QStringLiteral("RunMax"), 0) == 1;
+    AutoPickPictures = ini.ReadInteger(Ini::Vorizi, QStringLiteral("VyberAutoObr"), 0) == 1;
+    AutoPickSongs = ini.ReadInteger(Ini::Vorizi, QStringLiteral("VyberAutoPisne"), 0) == 1;
+
+    PlayerCount = 0;
+    for (int i = 1; i <= 4; ++i)
+        if (!PlayerName[i].trimmed().isEmpty())
+            ++PlayerCount;
+    if (AgainstComputer) {
+        PlayerCount = 2;
+        PlayerName[2] = ComputerPlayerName(Level);
+        PlayerName[3].clear();
+        PlayerName[4].clear();
+    }
+
+    Timer1Audio->SetInterval(ExcerptMs);
+    Timer2Karta->SetInterval(PictureGame ? PictureShowMs : ExcerptMs);
+}
+
+void TLotF::FormResize()
+{
+    if (!BoardBuilt || !CardImage[1])
+        return;
+    const QSize outer = frameGeometry().size();
+    for (int i = 1; i <= CardCount; ++i)
+        if (CardImage[i])
+            CardImage[i]->move(CardPositionAfterResize(i, ColumnCount, CardCount, outer));
+}
+
+bool TLotF::FormCloseQuery()
+{
+    return true;
+}
+
+void TLotF::FormDestroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    // Nothing here may stop the window from going away.
+    try {
+        Timer2Karta->SetEnabled(false);
+        TimerPC->SetEnabled(false);
+        TimerPC2->SetEnabled(false);
+        StopSong();
+        delete MediaList;
+        MediaList = nullptr;
+        for (int i = 1; i <= CardCount; ++i) {
+            delete CardImage[i];
+            CardImage[i] = nullptr;
+        }
+    } catch (...) {
+    }
+}
+
+void TLotF::StopSong()
+{
+    Timer1Audio->SetEnabled(false);
+    MediaPlayer1.Close();
+}
+
+void TLotF::Action3Execute()
+{
+    if (!GameInProgress)
+        close();
+}
+
+void TLotF::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Guarded([this] { FormResize(); });
+}
+
+void TLotF::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    Guarded([&] { canClose = FormCloseQuery(); });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TLotF::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Panel1 && event->type() == QEvent::Resize)
+        Image1->setGeometry(Panel1->rect());
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,116 @@
+#pragma once
+#include "platform/Image.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Timer.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QMenuBar;
+
+/// Runs a menu command's handler inside the error guard whenever the action is triggered.
+void ConnectGuarded(QAction* action, std::function<void()> handler);
+
+/// The main window: owns the board, the players, the timers, the media player and the game
+/// state, and is the only place where a click or a timer changes the game.
+class TLotF : public QMainWindow {
+    Q_OBJECT
+public:
+    /// Set for a test to fix "today" for the seasonal picture set.
+    static std::optional<QDate> TodayForTests;
+
+    explicit TLotF(QWidget* parent = nullptr);
+    ~TLotF() override;
+
+    // Components.
+    QMenuBar* ActionMainMenuBar1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    TImage* Image1 = nullptr;
+    TImage* imgKarta = nullptr;
+    TImage* imgKartaNota = nullptr;
+    TImage* imgHrac = nullptr;
+    TImage* imgHracAkt = nullptr;
+    TImage* panelCB1 = nullptr;
+    TImage* panelCB2 = nullptr;
+    TMediaPlayer MediaPlayer1;
+    TTimer* Timer1Audio = nullptr;
+    TTimer* Timer2Karta = nullptr;
+    TTimer* TimerPC = nullptr;
+    TTimer* TimerPC2 = nullptr;
+
+    // Menu commands (the layout items are found by their names, e.g. "act_obr_hrac_12").
+    QAction* Action1 = nullptr;
+    QAction* Action2 = nullptr;
+    QAction* Action3 = nullptr;
+    QAction* Action4 = nullptr;
+    QAction* Action5 = nullptr;
+    QAction* Action6 = nullptr;
+    QAction* Action7 = nullptr;
+    QAction* Action9 = nullptr;
+    QAction* Action10 = nullptr;
+    QAction* LayoutAction(const QString& name) const;
+
+    // Window state; arrays are indexed from 1, position 0 means no card.
+    QString ProgramFolder;
+    QString TempFolder;
+    bool PictureGame = true;
+    bool AgainstComputer = false;
+    bool SettingsGame = false;
+    bool ClickLock = false;
+    bool GameInProgress = false;
+    bool BoardBuilt = false;
+    int Level = 0;
+    int PlayerCount = 0;
+    std::array<QString, 5> PlayerName;
+    std::array<int, 5> Score{};
+    int PairsFound = 0;
+    int CurrentPlayer = 1;
+    int FirstCard = 0;
+    int SecondCard = 0;
+    int CardCount = 0;
+    int ColumnCount = 0;
+    std::array<int, 57> PairOfCard{};
+    std::array<TImage*, 57> CardImage{};
+    QStringList* MediaList = nullptr;
+    int PictureSet = 0;
+    int PictureLayout = 4;
+    int SoundLayout = 4;
+    int PictureShowMs = 3000;
+    int ExcerptMs = 8000;
+    int PictureSource = 0;
+    int SongSource = 0;
+    int ThemeNumber = 1;
+    bool FullScreenStart = false;
+    bool AutoPickPictures = false;
+    bool AutoPickSongs = false;
+
+    void FormCreate();
+    void LoadSettings();
+    void FormResize();
+    bool FormCloseQuery();
+    void FormDestroy();
+
+    void Action3Execute();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateComponents();
+    void CreateMenu();
+    QMenu* AddLayoutMenu(QMenu* parent, const QString& caption, const QString& prefix,
+                         bool allLayouts);
+    void PlaceWindow();
+    void StopSong();
+
+    bool destroyed_ = false;
+};

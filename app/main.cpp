@@ -1,0 +1,15 @@
+#include "app/Lot.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vorizi"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Rodinné vorizi"));
+    SetApplicationHelpFile(QStringLiteral("vorizi.html"));
+    TLotF window;
+    window.show();
+    return application.exec();
+}

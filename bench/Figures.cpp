@@ -1,0 +1,34 @@
+#include "Figures.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+double MedianMicroseconds(int runs, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    times.reserve(size_t(runs));
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        times.push_back(double(clock.nsecsElapsed()) / 1000.0);
+    }
+    return Median(times);
+}
+
+void PrintFigure(const QString& name, double value, const QString& unit, const QString& note)
+{
+    std::printf("  %-52s %12.3f %-3s %s\n", qPrintable(name), value, qPrintable(unit),
+                qPrintable(note));
+    std::fflush(stdout);
+}

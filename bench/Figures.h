@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+/// Median of a set of measurements.
+double Median(std::vector<double> values);
+
+/// Runs a piece of work `runs` times and returns the median duration in microseconds.
+double MedianMicroseconds(int runs, const std::function<void()>& work);
+
+/// Prints one figure: a name, a value and its unit, aligned for reading.
+void PrintFigure(const QString& name, double value, const QString& unit,
+                 const QString& note = QString());
+
+/// A group of figures that the bench program runs.
+struct BenchGroup {
+    const char* name;
+    void (*run)();
+};

@@ -1,0 +1,32 @@
+// vorizi-bench: prints the game's performance figures (medians of repeated runs).
+// Usage: vorizi-bench [group...]   with no group every group runs.
+#include "Figures.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+int StartupProbe(int argc, char** argv);
+void BenchStartup();
+
+namespace {
+const BenchGroup kGroups[] = {
+    {"startup", BenchStartup},
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--startup-probe") == 0)
+        return StartupProbe(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Rodinné vorizi"));
+    const QStringList wanted = application.arguments().mid(1);
+    for (const BenchGroup& group : kGroups) {
+        if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(group.name)))
+            continue;
+        std::printf("%s\n", group.name);
+        group.run();
+    }
+    return 0;
+}

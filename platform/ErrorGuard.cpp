@@ -1,0 +1,41 @@
+#include "platform/ErrorGuard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+namespace {
+std::function<void(const QString&)>& Sink()
+{
+    static std::function<void(const QString&)> sink;
+    return sink;
+}
+} // namespace
+
+void SetErrorSink(std::function<void(const QString&)> sink)
+{
+    Sink() = std::move(sink);
+}
+
+void ReportError(const QString& text)
+{
+    if (Sink()) {
+        Sink()(text);
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                          text);
+}
+
+bool Guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        ReportError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ReportError(QStringLiteral("Neznámá chyba."));
+    }
+    return false;
+}

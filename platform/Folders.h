@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+/// Folder of the running program file, ending in '/'.
+QString ProgramFolder();
+/// Folder that holds vorizi.ini; every reader and writer of the file asks here.
+QString ConfigFolder();
+/// Folder that holds the user's media list table pisne.dat.
+QString DataFolder();
+/// Full path of vorizi.ini.
+QString ConfigFilePath();
+
+/// The game's working folder: the system temp folder (honouring TMPDIR) + "lot/", created
+/// with its parents; "/tmp/" unchanged when that fails.
+QString TempFolderPath();
+
+/// For tests only: makes the program folder another folder (an empty text restores it).
+void SetProgramFolderForTests(const QString& folder);

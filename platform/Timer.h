@@ -1,0 +1,30 @@
+#pragma once
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+/// A timer that fires once per enabling. Enabling a running timer changes nothing; disabling
+/// stops it; a new interval restarts a running timer. The handler runs inside the error guard.
+class TTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit TTimer(QObject* parent = nullptr, int interval = 1000);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    int Interval() const { return interval_; }
+    void SetInterval(int interval);
+    int Tag = 0;
+    std::function<void()> OnTimer;
+
+    /// What happens when the interval has run out: the timer becomes disabled and the handler
+    /// runs. Tests call it instead of waiting.
+    void Elapse();
+
+private:
+    void Restart();
+
+    QTimer timer_;
+    bool enabled_ = false;
+    int interval_ = 1000;
+};

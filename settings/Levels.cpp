@@ -1,0 +1,44 @@
+#include "settings/Levels.h"
+
+#include <array>
+
+namespace {
+struct LevelText {
+    const char* caption;
+    const char* suffix;
+    const char* marker; // the part of the suffix that recognises the level in a name
+};
+
+// In the order the names are tested: level 1's suffix holds "pokr." only after a space, so
+// "-mírn" decides before "-pokr" can.
+constexpr std::array<LevelText, 5> kLevels = {{
+    {"Amatér", "-amatér", "-amat"},
+    {"Mírně pokročilý", "-mírně pokr.", "-mírn"},
+    {"Pokročilý", "-pokročilý", "-pokr"},
+    {"Profesionál", "-profesionál", "-prof"},
+    {"Podvodník", "-podvodník", "-podv"},
+}};
+} // namespace
+
+QString LevelCaption(int level)
+{
+    if (level < 0 || level >= int(kLevels.size()))
+        return QString();
+    return QString::fromUtf8(kLevels[level].caption);
+}
+
+QString ComputerPlayerName(int level)
+{
+    QString name = QStringLiteral("PC");
+    if (level >= 0 && level < int(kLevels.size()))
+        name += QString::fromUtf8(kLevels[level].suffix);
+    return name;
+}
+
+int LevelFromName(const QString& name)
+{
+    for (int level = 0; level < int(kLevels.size()); ++level)
+        if (name.contains(QString::fromUtf8(kLevels[level].marker)))
+            return level;
+    return 0;
+}
