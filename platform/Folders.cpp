@@ -48,7 +48,9 @@ QString ConfigFilePath()
 QString TempFolderPath()
 {
     const QString fallback = QStringLiteral("/tmp/");
-    const QString system = QDir::tempPath();
+    // Like the system's temp folder, but one that does not exist yet is made, not refused.
+    const QString tmpDir = qEnvironmentVariable("TMPDIR");
+    const QString system = tmpDir.isEmpty() ? QDir::tempPath() : QDir::cleanPath(tmpDir);
     if (system.isEmpty())
         return fallback;
     const QString candidate = WithSlash(system) + QStringLiteral("lot/");

@@ -1,0 +1,21 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+/// A program folder and a TMPDIR of the test's own, for as long as the object lives.
+class TestFolders {
+public:
+    TestFolders();
+    ~TestFolders();
+    QString Program() const { return program_.path() + QLatin1Char('/'); }
+    QString Temp() const { return temp_.path() + QLatin1Char('/'); }
+    QString Ini() const { return Program() + QStringLiteral("vorizi.ini"); }
+    /// Writes vorizi.ini as raw bytes.
+    void WriteIni(const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir program_;
+    QTemporaryDir temp_;
+    QByteArray oldTmpDir_;
+};

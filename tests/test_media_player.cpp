@@ -1,0 +1,130 @@
+// The media player plays real songs through SDL2_mixer; with no sound device it stays silent.
+#include "platform/Error.h"
+#include "platform/MediaPlayer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+// A short WAV tone, so that the test needs no song file from outside.
+void WriteTone(const QString& path, double seconds)
+{
+    const int rate = 22050;
+    const int samples = int(rate * seconds);
+    QByteArray data;
+    for (int i = 0; i < samples; ++i) {
+        const qint16 value = qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
+        data.append(reinterpret_cast<const char*>(&value), 2);
+    }
+    auto le32 = [](quint32 v) {
+        v = qToLittleEndian(v);
+        return QByteArray(reinterpret_cast<const char*>(&v), 4);
+    };
+    auto le16 = [](quint16 v) {
+        v = qToLittleEndian(v);
+        return QByteArray(reinterpret_cast<const char*>(&v), 2);
+    };
+    QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
+                     le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" +
+                     le32(data.size()) + data;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+}
+} // namespace
+
+class TestMediaPlayer : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private slots:
+    void playsAndStops();
+    void openingAnotherSongReplacesTheFirst();
+    void fileThatIsNotAudioIsAnError();
+    void noDevice();
+};
+
+void TestMediaPlayer::playsAndStops()
+{
+    if (!TMediaPlayer::SoundAvailable())
+        QSKIP("this run has no sound device");
+    WriteTone(dir_.filePath(QStringLiteral("ton.wav")), 2.0);
+    TMediaPlayer player;
+    player.FileName = dir_.filePath(QStringLiteral("ton.wav"));
+    player.Open();
+    player.Rewind();
+    player.Play();
+    QVERIFY(player.IsPlaying());
+    player.Stop();
+    QVERIFY(!player.IsPlaying());
+    player.Play();
+    player.Close();
+    QVERIFY(!player.IsPlaying());
+    QVERIFY(!player.IsOpen());
+}
+
+void TestMediaPlayer::openingAnotherSongReplacesTheFirst()
+{
+    if (!TMediaPlayer::SoundAvailable())
+        QSKIP("this run has no sound device");
+    WriteTone(dir_.filePath(QStringLiteral("a.wav")), 2.0);
+    WriteTone(dir_.filePath(QStringLiteral("b.wav")), 2.0);
+    TMediaPlayer board, dialog;
+    board.FileName = dir_.filePath(QStringLiteral("a.wav"));
+    board.Open();
+    board.Play();
+    dialog.FileName = dir_.filePath(QStringLiteral("b.wav"));
+    dialog.Open();
+    dialog.Play();
+    // One song at a time: the second player's song took over.
+    QVERIFY(!board.IsPlaying());
+    QVERIFY(dialog.IsPlaying());
+    board.Close(); // closing the other player must not silence this one
+    QVERIFY(dialog.IsPlaying());
+    board.FileName = dir_.filePath(QStringLiteral("b.wav"));
+    board.Open();
+    board.Play();
+    board.Open(); // opening again closes what was open
+    QVERIFY(!board.IsPlaying());
+}
+
+void TestMediaPlayer::fileThatIsNotAudioIsAnError()
+{
+    if (!TMediaPlayer::SoundAvailable())
+        QSKIP("this run has no sound device");
+    const QString path = dir_.filePath(QStringLiteral("pisen.mp3"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is no song at all");
+    file.close();
+    TMediaPlayer player;
+    player.FileName = path;
+    try {
+        player.Open();
+        QFAIL("a file that is not audio was opened");
+    } catch (const VoriziError& error) {
+        QVERIFY2(error.Text().contains(path), qPrintable(error.Text()));
+    }
+    QVERIFY(!player.IsOpen());
+}
+
+void TestMediaPlayer::noDevice()
+{
+    if (TMediaPlayer::SoundAvailable())
+        QSKIP("this run has a sound device; the silent case runs under a driver that fails");
+    TMediaPlayer player;
+    player.FileName = dir_.filePath(QStringLiteral("nic.mp3"));
+    player.Open();
+    player.Rewind();
+    player.Play();
+    QVERIFY(player.IsOpen());
+    QVERIFY(!player.IsPlaying());
+    player.Close();
+    QVERIFY(!player.IsOpen());
+}
+
+QTEST_GUILESS_MAIN(TestMediaPlayer)
+#include "test_media_player.moc"

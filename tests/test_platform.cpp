@@ -1,0 +1,183 @@
+// The platform layer: folders, paths, the program's version, the shell and the error guard.
+#include "platform/Error.h"
+#include "platform/ErrorGuard.h"
+#include "platform/FileVersion.h"
+#include "platform/Folders.h"
+#include "platform/PathCase.h"
+#include "platform/Shell.h"
+#include "support/ModalDriver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void Touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+// Sets TMPDIR for the life of the object.
+class TmpDir {
+public:
+    explicit TmpDir(const QString& value) : old_(qgetenv("TMPDIR")) { qputenv("TMPDIR", value.toLocal8Bit()); }
+    ~TmpDir() { old_.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", old_); }
+
+private:
+    QByteArray old_;
+};
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void tempFolderUnderTmpDir();
+    void tempFolderFallsBackWhenItCannotBeMade();
+    void programFolderSeamDecidesConfigAndData();
+    void resolvesPathsIgnoringCase_data();
+    void resolvesPathsIgnoringCase();
+    void fileVersion_data();
+    void fileVersion();
+    void shellRecorderSeesTargets();
+    void guardShowsErrorAndSkipsTheRest();
+    void guardShowsTheStandardErrorBox();
+};
+
+void TestPlatform::tempFolderUnderTmpDir()
+{
+    QTemporaryDir dir;
+    const QString system = dir.filePath(QStringLiteral("Temp/nove"));
+    TmpDir tmp(system);
+    QCOMPARE(TempFolderPath(), system + QStringLiteral("/lot/"));
+    QVERIFY(QFileInfo(system + QStringLiteral("/lot")).isDir());
+}
+
+void TestPlatform::tempFolderFallsBackWhenItCannotBeMade()
+{
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("soubor"));
+    Touch(blocker); // a file where the folder should be
+    TmpDir tmp(blocker);
+    QCOMPARE(TempFolderPath(), QStringLiteral("/tmp/"));
+}
+
+void TestPlatform::programFolderSeamDecidesConfigAndData()
+{
+    QTemporaryDir dir;
+    SetProgramFolderForTests(dir.path());
+    QCOMPARE(ProgramFolder(), dir.path() + QLatin1Char('/'));
+    QCOMPARE(ConfigFilePath(), dir.path() + QStringLiteral("/vorizi.ini"));
+    QCOMPARE(DataFolder(), dir.path() + QLatin1Char('/'));
+    SetProgramFolderForTests(QString());
+    QCOMPARE(ProgramFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+}
+
+void TestPlatform::resolvesPathsIgnoringCase_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("exact") << "audio/A1.mp3" << "audio/A1.mp3";
+    QTest::newRow("file name in another case") << "audio/a1.mp3" << "audio/A1.mp3";
+    QTest::newRow("folder and file in another case") << "AUDIO/a10.MP3" << "audio/A10.mp3";
+    QTest::newRow("upper-case table file") << "lot/HRA.DAT" << "lot/hra.dat";
+    QTest::newRow("nothing matches: unchanged") << "audio/a11.mp3" << "audio/a11.mp3";
+    QTest::newRow("a folder is found too") << "Audio" << "audio";
+}
+
+void TestPlatform::resolvesPathsIgnoringCase()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, found);
+    QTemporaryDir dir;
+    for (const char* name : {"audio/A1.mp3", "audio/A10.mp3", "lot/hra.dat"})
+        Touch(dir.filePath(QString::fromLatin1(name)));
+    const QString root = dir.path() + QLatin1Char('/');
+    QCOMPARE(ResolvePathIgnoringCase(root + asked), root + found);
+    QCOMPARE(FileExistsIgnoringCase(root + asked), QFileInfo(root + found).isFile());
+}
+
+void TestPlatform::fileVersion_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("the program file") << QStringLiteral(VORIZI_PROGRAM_FILE) << "2.0.0.11";
+    QTest::newRow("a program without a version record")
+        << QCoreApplication::applicationFilePath() << "";
+    QTest::newRow("a text file") << QStringLiteral("text") << "";
+    QTest::newRow("a cut copy of the program") << QStringLiteral("cut") << "";
+    QTest::newRow("no such file") << QStringLiteral("/no/such/file") << "";
+}
+
+void TestPlatform::fileVersion()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, version);
+    QTemporaryDir dir;
+    if (file == QLatin1String("text") || file == QLatin1String("cut")) {
+        QFile program(QStringLiteral(VORIZI_PROGRAM_FILE));
+        QVERIFY(program.open(QIODevice::ReadOnly));
+        const QByteArray bytes =
+            file == QLatin1String("text") ? QByteArray("[Vorizi]\r\n") : program.read(4096);
+        file = dir.filePath(file);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QCOMPARE(FileVersionString(file), version);
+}
+
+void TestPlatform::shellRecorderSeesTargets()
+{
+    QStringList opened;
+    SetShellRecorder([&](const QString& target) { opened << target; });
+    ShellOpen(QStringLiteral("/opt/vorizi/vorizi.html"));
+    ShellOpen(QStringLiteral("mailto:info@vorizi.example.org"));
+    SetShellRecorder({});
+    QCOMPARE(opened, (QStringList{QStringLiteral("/opt/vorizi/vorizi.html"),
+                                  QStringLiteral("mailto:info@vorizi.example.org")}));
+}
+
+void TestPlatform::guardShowsErrorAndSkipsTheRest()
+{
+    QStringList shown;
+    SetErrorSink([&](const QString& text) { shown << text; });
+    QStringList steps;
+    const bool done = Guarded([&] {
+        steps << QStringLiteral("first");
+        throw VoriziError(QStringLiteral("Unable to write to /x/vorizi.ini"));
+        steps << QStringLiteral("second");
+    });
+    const bool plainDone = Guarded([&] { steps << QStringLiteral("plain"); });
+    Guarded([] { throw std::bad_alloc(); });
+    SetErrorSink({});
+    QVERIFY(!done);
+    QVERIFY(plainDone);
+    QCOMPARE(steps, (QStringList{QStringLiteral("first"), QStringLiteral("plain")}));
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], QStringLiteral("Unable to write to /x/vorizi.ini"));
+}
+
+void TestPlatform::guardShowsTheStandardErrorBox()
+{
+    QString boxText;
+    int boxIcon = -1;
+    OnNextModal([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box);
+        boxText = box->text();
+        boxIcon = box->icon();
+        box->accept();
+    });
+    Guarded([] { throw VoriziError(QStringLiteral("Tabulka nejde otevřít")); });
+    QCOMPARE(boxText, QStringLiteral("Tabulka nejde otevřít"));
+    QCOMPARE(boxIcon, int(QMessageBox::Critical));
+}
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"
