@@ -1,0 +1,1172 @@
+#!/usr/bin/python3
+"""Draws every built-in picture of Rodinné vorizi.
+
+Writes into assets/pictures/:
+  * the four picture sets (card faces): Image1..28.jpg (children's set with a
+    religious theme), Image1..18ad.jpg (Advent), Image1..18va.jpg (Christmas),
+    Image1..18ve.jpg (Easter);
+  * the theme pictures of the five colour themes: card backs imgKarta1..5.jpg,
+    sound-card faces imgKartaNota1..5.jpg, player badges imgHrac1..5.jpg, the
+    on-turn badge imgHracAkt1.jpg, window backgrounds imgPoz1..4.jpg and
+    ImgPoz5.jpg, and the plain grey field ImgPoz0.jpg;
+and the contact sheet docs/picture-sets.png.  Finally it checks every file
+(size, baseline or progressive JPEG, byte size) and prints a summary; the exit
+code is non-zero when a check fails.
+
+Run from anywhere with Debian's interpreter (it needs Debian's Pillow):
+
+    /usr/bin/python3 tools/make_pictures.py            # draw, then check
+    /usr/bin/python3 tools/make_pictures.py --check    # check only
+    /usr/bin/python3 tools/make_pictures.py --table    # print the motif table
+
+Motifs are emoji from Debian's fonts-noto-color-emoji (Noto Color Emoji,
+Apache 2.0), some combined with shapes drawn here; lettering uses DejaVu.
+The output is the same on every run (no randomness without a fixed seed).
+"""
+
+import io
+import math
+import os
+import random
+import sys
+
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageOps
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "assets", "pictures")
+SHEET = os.path.join(ROOT, "docs", "picture-sets.png")
+
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+SANS_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
+
+LANCZOS = Image.Resampling.LANCZOS
+BICUBIC = Image.Resampling.BICUBIC
+
+
+# --------------------------------------------------------------------------
+# small helpers
+
+def rgb(hex_colour):
+    h = hex_colour.lstrip("#")
+    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def rgba(hex_colour, alpha=255):
+    return rgb(hex_colour) + (alpha,)
+
+
+def mix(c1, c2, t):
+    """The colour a fraction t of the way from c1 to c2 (hex strings or tuples)."""
+    a = rgb(c1) if isinstance(c1, str) else c1
+    b = rgb(c2) if isinstance(c2, str) else c2
+    return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+def vertical_gradient(size, top, bottom):
+    w, h = size
+    column = Image.new("RGB", (1, 256))
+    for y in range(256):
+        column.putpixel((0, y), mix(top, bottom, y / 255))
+    return column.resize((w, h), BICUBIC)
+
+
+def radial_gradient(size, centre, edge, reach=1.0):
+    """centre colour in the middle fading to edge colour at the corners."""
+    w, h = size
+    mask = Image.radial_gradient("L")  # 256x256, 0 in the middle, 255 at r=128
+    mask = mask.point(lambda v: min(255, round(v / reach)))
+    mask = mask.resize((round(w * 1.42), round(h * 1.42)), BICUBIC)
+    mask = mask.crop(((mask.width - w) // 2, (mask.height - h) // 2,
+                      (mask.width - w) // 2 + w, (mask.height - h) // 2 + h))
+    return Image.composite(Image.new("RGB", size, rgb(edge)), Image.new("RGB", size, rgb(centre)), mask)
+
+
+def add_noise(img, amount, seed):
+    """Very faint fixed grain, so that wide gradients do not show bands."""
+    rnd = random.Random(seed)
+    noise = Image.frombytes("L", img.size, rnd.randbytes(img.size[0] * img.size[1]))
+    noise = noise.point(lambda v: 128 + round((v - 127.5) / 127.5 * amount))
+    grey = Image.merge("RGB", (noise, noise, noise))
+    # img + (noise - 128): done with add/subtract so it saturates correctly
+    up = ImageChops.subtract(grey, Image.new("RGB", img.size, (128,) * 3))
+    down = ImageChops.subtract(Image.new("RGB", img.size, (128,) * 3), grey)
+    return ImageChops.subtract(ImageChops.add(img, up), down)
+
+
+def crop_alpha(img):
+    box = img.getchannel("A").getbbox()
+    return img.crop(box) if box else img
+
+
+def fit(img, box_w, box_h):
+    """Scales an RGBA image to fit in box_w x box_h, keeping its shape."""
+    scale = min(box_w / img.width, box_h / img.height)
+    size = (max(1, round(img.width * scale)), max(1, round(img.height * scale)))
+    return img.resize(size, LANCZOS if scale < 1 else BICUBIC)
+
+
+def font(path, size):
+    return ImageFont.truetype(path, size)
+
+
+# --------------------------------------------------------------------------
+# emoji
+
+_emoji_font = None
+_emoji_cache = {}
+
+
+def emoji(ch):
+    """One Noto Color Emoji glyph as a tightly cropped RGBA image (about 128 px)."""
+    global _emoji_font
+    if ch not in _emoji_cache:
+        if _emoji_font is None:
+            _emoji_font = ImageFont.truetype(EMOJI_FONT, 109)  # the size of its bitmaps
+        im = Image.new("RGBA", (180, 180), (0, 0, 0, 0))
+        ImageDraw.Draw(im).text((10, 10), ch, font=_emoji_font, embedded_color=True)
+        im = crop_alpha(im)
+        if im.width < 40 or im.height < 40:
+            raise SystemExit(f"emoji {ch!r} did not render (missing from the font?)")
+        _emoji_cache[ch] = im
+    return _emoji_cache[ch].copy()
+
+
+def combo(parts, size=1000):
+    """Puts several pieces on one transparent canvas.
+
+    parts: (piece, cx, cy, height) with the centre and height as fractions of
+    the canvas; piece is an emoji string or an RGBA image.
+    """
+    canvas = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    for piece, cx, cy, h in parts:
+        im = emoji(piece) if isinstance(piece, str) else piece
+        im = fit(im, size * 4, size * h)
+        canvas.alpha_composite(im, (round(cx * size - im.width / 2), round(cy * size - im.height / 2)))
+    return crop_alpha(canvas)
+
+
+def colourize(img, dark, middle, light):
+    """Recolours an RGBA picture by its lightness, keeping its alpha."""
+    grey = ImageOps.autocontrast(img.convert("L"), cutoff=1)
+    out = ImageOps.colorize(grey, rgb(dark), rgb(light), mid=rgb(middle)).convert("RGBA")
+    out.putalpha(img.getchannel("A"))
+    return out
+
+
+# --------------------------------------------------------------------------
+# drawn motifs (drawn at 1024 px, then halved for smooth edges)
+
+S = 1024
+
+
+def canvas():
+    img = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    return img, ImageDraw.Draw(img)
+
+
+def finish(img):
+    return crop_alpha(img.resize((S // 2, S // 2), LANCZOS))
+
+
+def thick_line(d, points, width, fill):
+    d.line(points, fill=fill, width=width, joint="curve")
+    r = width / 2
+    for x, y in (points[0], points[-1]):
+        d.ellipse((x - r, y - r, x + r, y + r), fill=fill)
+
+
+def rotated_ellipse(img, cx, cy, w, h, angle, fill, outline=None, width=0):
+    pad = max(w, h) + 8
+    piece = Image.new("RGBA", (pad, pad), fill[:3] + (0,))  # no dark fringe when rotated
+    d = ImageDraw.Draw(piece)
+    d.ellipse(((pad - w) / 2, (pad - h) / 2, (pad + w) / 2, (pad + h) / 2),
+              fill=fill, outline=outline, width=width)
+    piece = piece.rotate(angle, resample=BICUBIC)
+    img.alpha_composite(piece, (round(cx - pad / 2), round(cy - pad / 2)))
+
+
+def egg_points(cx, cy, a, b, narrow=0.14, n=120):
+    pts = []
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        s = math.sin(t)
+        pts.append((cx + a * math.cos(t) * (1 + narrow * s), cy + b * s))
+    return pts
+
+
+def draw_ark():
+    img, d = canvas()
+    # the animals stand in the ark: drawn first, the hull covers their feet
+    giraffe = fit(emoji("🦒"), 500, 560)
+    img.alpha_composite(giraffe, (150, 680 - giraffe.height))
+    elephant = fit(emoji("🐘"), 420, 340)
+    img.alpha_composite(elephant, (560, 690 - elephant.height))
+    # hull
+    top, bottom = 600, 850
+    d.polygon([(90, top - 60), (170, top), (854, top), (934, top - 60), (830, bottom), (194, bottom)],
+              fill=rgba("#8B5A2B"))
+    d.polygon([(90, top - 60), (170, top), (854, top), (934, top - 60), (922, top - 20), (102, top - 20)],
+              fill=rgba("#B27A42"))
+    for y in (top + 70, top + 140, top + 210):
+        d.line([(130, y), (894, y)], fill=rgba("#6C4320"), width=12)
+    d.polygon([(90, top - 60), (170, top), (194, bottom), (130, top + 100)], fill=rgba("#74481F"))
+    d.polygon([(934, top - 60), (854, top), (830, bottom), (894, top + 100)], fill=rgba("#74481F"))
+    for x in range(260, 780, 125):
+        d.ellipse((x, top + 22, x + 30, top + 52), fill=rgba("#4E2E12"))
+    # waves
+    for row, colour in ((860, "#4FA3E0"), (910, "#2F7FC4")):
+        pts = [(i, row + 20 * math.sin(i / 1024 * 6 * math.pi)) for i in range(0, 1025, 16)]
+        d.polygon(pts + [(1024, row + 50), (0, row + 50)], fill=rgba(colour))
+    return finish(img)
+
+
+def draw_tablets():
+    img, d = canvas()
+    numerals = (("I", "II", "III", "IV", "V"), ("VI", "VII", "VIII", "IX", "X"))
+    f = font(SERIF_BOLD, 62)
+    for k, x0 in enumerate((130, 530)):
+        x1 = x0 + 364
+        d.rounded_rectangle((x0 + 10, 190, x1 + 10, 880), radius=30, fill=rgba("#6E6E7C"))
+        d.pieslice((x0 + 10, 110, x1 + 10, 470), 180, 360, fill=rgba("#6E6E7C"))
+        d.rounded_rectangle((x0, 180, x1, 870), radius=30, fill=rgba("#BDBDC8"))
+        d.pieslice((x0, 100, x1, 460), 180, 360, fill=rgba("#BDBDC8"))
+        d.pieslice((x0 + 28, 128, x1 - 28, 432), 180, 360, fill=rgba("#D2D2DB"))
+        d.rectangle((x0 + 28, 280, x1 - 28, 842), fill=rgba("#D2D2DB"))
+        for i, n in enumerate(numerals[k]):
+            y = 330 + i * 104
+            d.text(((x0 + x1) / 2, y), n, font=f, fill=rgba("#4A4A58"), anchor="mm")
+    return finish(img)
+
+
+def draw_cross(wood="#A0652F", light="#C58A4E", dark="#6E4120", rays=True):
+    img, d = canvas()
+    if rays:
+        glow = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+        g = ImageDraw.Draw(glow)
+        for i in range(16):
+            a = 2 * math.pi * i / 16 + math.pi / 16
+            g.polygon([(512, 380), (512 + 370 * math.cos(a - 0.1), 380 + 370 * math.sin(a - 0.1)),
+                       (512 + 370 * math.cos(a + 0.1), 380 + 370 * math.sin(a + 0.1))],
+                      fill=rgba("#FFD54F", 150))
+        g.ellipse((272, 140, 752, 620), fill=rgba("#FFE082", 120))
+        mask = Image.new("L", (S, S), 0)
+        ImageDraw.Draw(mask).ellipse((192, 60, 832, 700), fill=255)
+        glow.putalpha(ImageChops.multiply(glow.getchannel("A"), mask.filter(ImageFilter.GaussianBlur(60))))
+        img.alpha_composite(glow)
+    for box in ((442, 110, 582, 950), (232, 300, 792, 430)):
+        d.rectangle((box[0] + 14, box[1] + 14, box[2] + 14, box[3] + 14), fill=rgba(dark))
+        d.rectangle(box, fill=rgba(wood))
+        d.rectangle((box[0], box[1], box[0] + 30, box[3]) if box[3] - box[1] > 300 else
+                    (box[0], box[1], box[2], box[1] + 28), fill=rgba(light))
+    for x in (500, 530):  # grain
+        d.line([(x, 460), (x, 900)], fill=mix(wood, dark, 0.45) + (255,), width=6)
+    return finish(img)
+
+
+def draw_wreath():
+    img, d = canvas()
+    cx, cy = 512, 700
+    d.ellipse((cx - 440, cy - 200, cx + 440, cy + 200), fill=rgba("#1E5E25"))
+    rnd = random.Random(7)
+    for i in range(150):
+        a = 2 * math.pi * i / 150 + rnd.uniform(-0.05, 0.05)
+        r = rnd.uniform(0.62, 0.97)
+        x, y = cx + 400 * r * math.cos(a), cy + 180 * r * math.sin(a)
+        colour = ("#2E7D32", "#388E3C", "#1B5E20", "#43A047")[i % 4]
+        rotated_ellipse(img, x, y, 130, 46, -math.degrees(a) + 90 + rnd.uniform(-40, 40), rgba(colour))
+    d.ellipse((cx - 230, cy - 95, cx + 230, cy + 95), fill=(0, 0, 0, 0))
+    for i in range(10):
+        a = 2 * math.pi * i / 10 + 0.3
+        x, y = cx + 330 * math.cos(a), cy + 150 * math.sin(a)
+        d.ellipse((x - 24, y - 24, x + 24, y + 24), fill=rgba("#D32F2F"))
+        d.ellipse((x - 12, y - 16, x, y - 4), fill=rgba("#FF8A80"))
+    # four candles: three violet, one pink; back ones first
+    candles = ((330, 600, "#7B3FA0"), (694, 600, "#E27BB1"), (230, 730, "#7B3FA0"), (794, 730, "#7B3FA0"))
+    for x, base, colour in candles:
+        top = base - 330
+        d.rounded_rectangle((x - 52, top, x + 52, base), radius=14, fill=rgba(colour))
+        d.rectangle((x - 36, top + 10, x - 18, base - 10), fill=mix(colour, "#FFFFFF", 0.3) + (255,))
+        d.line([(x, top), (x, top - 34)], fill=rgba("#3E2723"), width=10)
+        halo = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+        ImageDraw.Draw(halo).ellipse((x - 50, top - 150, x + 50, top - 16), fill=rgba("#FFE082", 120))
+        img.alpha_composite(halo)
+        d.polygon([(x, top - 150), (x + 30, top - 60), (x, top - 26), (x - 30, top - 60)], fill=rgba("#FFB300"))
+        d.ellipse((x - 30, top - 92, x + 30, top - 26), fill=rgba("#FFB300"))
+        d.ellipse((x - 15, top - 75, x + 15, top - 36), fill=rgba("#FFF59D"))
+    return finish(img)
+
+
+def draw_mitre():
+    img, d = canvas()
+    red, gold, darkred = rgba("#C62828"), rgba("#F2C230"), rgba("#8E1B1B")
+    # two ribbons hanging behind
+    d.polygon([(350, 840), (450, 840), (440, 990), (340, 970)], fill=darkred)
+    d.polygon([(574, 840), (674, 840), (684, 970), (584, 990)], fill=darkred)
+    for x0, x1 in ((343, 443), (581, 681)):
+        d.rectangle((x0, 925, x1, 948), fill=gold)
+    # left side: a quarter arch from the brim up to the point
+    pts = [(250 + 262 * (1 - math.cos(t * math.pi / 80)), 880 - 760 * math.sin(t * math.pi / 80)) for t in range(41)]
+    right = [(S - x, y) for x, y in reversed(pts)]
+    d.polygon(pts + right, fill=red)
+    d.polygon([(250, 880), (774, 880), (774, 760), (250, 760)], fill=red)
+    # gold trim: brim, middle band, cross
+    d.rectangle((250, 790, 774, 880), fill=gold)
+    d.rectangle((470, 150, 554, 790), fill=gold)
+    d.rectangle((380, 390, 644, 470), fill=gold)
+    d.ellipse((482, 400, 542, 460), fill=rgba("#1565C0"))
+    for x in range(290, 760, 80):
+        d.ellipse((x, 818, x + 34, 852), fill=rgba("#B71C1C"))
+    return finish(img)
+
+
+def draw_gingerbread():
+    img, d = canvas()
+    brown, icing = rgba("#B5652A"), rgba("#FFFFFF")
+    thick_line(d, [(400, 470), (200, 600)], 170, brown)
+    thick_line(d, [(624, 470), (824, 600)], 170, brown)
+    thick_line(d, [(440, 700), (330, 900)], 180, brown)
+    thick_line(d, [(584, 700), (694, 900)], 180, brown)
+    d.rounded_rectangle((350, 380, 674, 780), radius=120, fill=brown)
+    d.ellipse((362, 90, 662, 390), fill=brown)
+    # icing: zigzags across the hands and feet
+    for (x0, y0, x1, y1) in ((150, 560, 250, 650), (774, 560, 874, 650), (275, 840, 385, 930), (639, 840, 749, 930)):
+        pts = [(x0 + (x1 - x0) * i / 6, y0 + (y1 - y0) * i / 6 + (28 if i % 2 else -28)) for i in range(7)]
+        d.line(pts, fill=icing, width=16, joint="curve")
+    d.ellipse((440, 190, 480, 236), fill=icing)
+    d.ellipse((544, 190, 584, 236), fill=icing)
+    d.arc((440, 210, 584, 320), 20, 160, fill=icing, width=16)
+    for y, colour in ((470, "#D32F2F"), (560, "#2E7D32"), (650, "#D32F2F")):
+        d.ellipse((484, y, 540, y + 56), fill=rgba(colour))
+    return finish(img)
+
+
+def draw_cut_apple():
+    img, d = canvas()
+    # stem and leaf above the cut half
+    d.line([(512, 250), (540, 90)], fill=rgba("#6D4C41"), width=34)
+    rotated_ellipse(img, 650, 130, 230, 110, 20, rgba("#43A047"))
+    d = ImageDraw.Draw(img)
+    d.line([(560, 150), (740, 110)], fill=rgba("#2E7D32"), width=8)
+    # the apple cut across: red skin, two lobes at the top
+    for box in ((110, 200, 560, 930), (464, 200, 914, 930), (150, 330, 874, 950)):
+        d.ellipse(box, fill=rgba("#C62828"))
+    for box in ((148, 238, 538, 895), (486, 238, 876, 895), (186, 360, 838, 914)):
+        d.ellipse(box, fill=rgba("#FFF1C1"))
+    cx, cy = 512, 590
+    star = []
+    for i in range(10):
+        a = -math.pi / 2 + math.pi * i / 5
+        r = 240 if i % 2 == 0 else 100
+        star.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    d.polygon(star, fill=rgba("#9CCC65"))
+    inner = [(cx + (x - cx) * 0.8, cy + (y - cy) * 0.8) for x, y in star]
+    d.polygon(inner, fill=rgba("#E6EE9C"))
+    for i in range(5):
+        a = -math.pi / 2 + 2 * math.pi * i / 5
+        x, y = cx + 120 * math.cos(a), cy + 120 * math.sin(a)
+        rotated_ellipse(img, x, y, 130, 66, -math.degrees(a), rgba("#4E2A0E"))
+        rotated_ellipse(img, x - 14 * math.cos(a), y - 14 * math.sin(a), 50, 20, -math.degrees(a), rgba("#8D6E63"))
+    return finish(img)
+
+
+def draw_walnut_boat():
+    img, d = canvas()
+    # water
+    for row, colour in ((700, "#64B5F6"), (780, "#1E88E5")):
+        pts = [(i, row + 26 * math.sin(i / 1024 * 5 * math.pi + row)) for i in range(0, 1025, 16)]
+        d.polygon(pts + [(1024, row + 200), (0, row + 200)], fill=rgba(colour))
+    # half walnut shell
+    d.chord((170, 380, 854, 900), 0, 180, fill=rgba("#7B4A1E"))
+    d.chord((200, 400, 824, 870), 0, 180, fill=rgba("#9C6430"))
+    d.ellipse((170, 560, 854, 700), fill=rgba("#6B3F17"))
+    d.ellipse((196, 574, 828, 682), fill=rgba("#C99A63"))
+    tex = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    t = ImageDraw.Draw(tex)
+    for k in range(6):  # the wrinkled shell
+        x = 270 + k * 97
+        t.arc((x - 70, 660, x + 70, 860), 15, 165, fill=rgba("#5E3612"), width=12)
+        t.arc((x - 20, 720, x + 80, 820), 200, 340, fill=rgba("#B07A42"), width=9)
+    t.arc((230, 600, 794, 880), 20, 160, fill=rgba("#5E3612"), width=12)
+    shell = Image.new("L", (S, S), 0)
+    ImageDraw.Draw(shell).chord((200, 400, 824, 870), 0, 180, fill=255)
+    shell.paste(0, (0, 0, S, 650))
+    img.paste(tex, (0, 0), ImageChops.multiply(tex.getchannel("A"), shell))
+    # the little candle and its light
+    glow = Image.new("RGBA", (S, S), rgba("#FFE082", 0))
+    ImageDraw.Draw(glow).ellipse((330, 60, 694, 420), fill=rgba("#FFE082", 170))
+    img.alpha_composite(glow.filter(ImageFilter.GaussianBlur(50)))
+    d.rounded_rectangle((470, 340, 554, 630), radius=10, fill=rgba("#E53935"))
+    d.rectangle((482, 350, 500, 620), fill=rgba("#FF8A80"))
+    d.line([(512, 340), (512, 305)], fill=rgba("#3E2723"), width=10)
+    d.polygon([(512, 160), (546, 260), (512, 300), (478, 260)], fill=rgba("#FFB300"))
+    d.ellipse((478, 226, 546, 300), fill=rgba("#FFB300"))
+    d.ellipse((495, 244, 529, 290), fill=rgba("#FFF59D"))
+    return finish(img)
+
+
+def draw_kraslice():
+    img, d = canvas()
+    shape = egg_points(512, 540, 330, 440)
+    d.polygon(shape, fill=rgba("#C62828"))
+    deco = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    g = ImageDraw.Draw(deco)
+    g.rectangle((0, 470, S, 610), fill=rgba("#FDD835"))
+    g.rectangle((0, 490, S, 590), fill=rgba("#1565C0"))
+    for x in range(150, 900, 76):
+        g.ellipse((x, 515, x + 40, 565), fill=rgba("#FFFFFF"))
+    for y0 in (300, 740):
+        pts = [(x, y0 + (40 if (x // 60) % 2 else -40)) for x in range(100, 960, 60)]
+        g.line(pts, fill=rgba("#FFFFFF"), width=22, joint="curve")
+    for cx, cy in ((512, 190), (400, 880), (624, 880)):
+        for k in range(6):
+            a = 2 * math.pi * k / 6
+            g.ellipse((cx + 48 * math.cos(a) - 30, cy + 48 * math.sin(a) - 30,
+                       cx + 48 * math.cos(a) + 30, cy + 48 * math.sin(a) + 30), fill=rgba("#FDD835"))
+        g.ellipse((cx - 26, cy - 26, cx + 26, cy + 26), fill=rgba("#FFFFFF"))
+    mask = Image.new("L", (S, S), 0)
+    ImageDraw.Draw(mask).polygon(shape, fill=255)
+    img.paste(deco, (0, 0), ImageChops.multiply(deco.getchannel("A"), mask))
+    shade = Image.new("L", (S, S), 0)
+    ImageDraw.Draw(shade).ellipse((300, 110, 1000, 1080), fill=70)
+    shade = ImageChops.multiply(shade.filter(ImageFilter.GaussianBlur(60)), mask)
+    img.paste(Image.new("RGBA", (S, S), (60, 0, 0, 255)), (0, 0), ImageChops.subtract(shade, Image.new("L", (S, S), 20)))
+    hl = Image.new("RGBA", (S, S), (255, 255, 255, 0))
+    ImageDraw.Draw(hl).ellipse((300, 200, 400, 380), fill=(255, 255, 255, 110))
+    img.alpha_composite(hl.filter(ImageFilter.GaussianBlur(14)))
+    return finish(img)
+
+
+def draw_pomlazka():
+    wide = Image.new("RGBA", (2 * S, S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(wide)
+    # ribbons at the tip, fluttering out
+    colours = ("#E53935", "#FDD835", "#43A047", "#1E88E5", "#FB8C00")
+    for k, colour in enumerate(colours):
+        pts = []
+        for i in range(0, 41):
+            t = i / 40
+            x = 1240 + 520 * t
+            y = 512 + (k - 2) * 95 * t * 1.5 + 50 * math.sin(t * 3 * math.pi + k)
+            pts.append((x, y))
+        d.line(pts, fill=rgba(colour), width=62, joint="curve")
+    # handle binding
+    d.rounded_rectangle((160, 420, 470, 604), radius=60, fill=rgba("#8D5A2B"))
+    for x in range(180, 470, 44):
+        d.line([(x, 420), (x + 30, 604)], fill=rgba("#5E3A18"), width=14)
+    # the plait
+    for i in range(13):
+        x = 480 + i * 62
+        taper = 1 - i / 34
+        up = i % 2 == 0
+        rotated_ellipse(wide, x, 512 + (-30 if up else 30) * taper, round(215 * taper), round(122 * taper),
+                        30 if up else -30, rgba("#D2A467" if up else "#A9763C"), outline=rgba("#6E4A20"), width=8)
+    d.ellipse((1225, 480, 1290, 545), fill=rgba("#E53935"))
+    wide = crop_alpha(wide)
+    wide = wide.rotate(35, resample=BICUBIC, expand=True)
+    return crop_alpha(fit(wide, S // 2, S // 2))
+
+
+def draw_catkins():
+    img, d = canvas()
+    twigs = (
+        [(420, 1000), (470, 620), (500, 330), (520, 60)],
+        [(470, 620), (700, 420), (860, 230)],
+        [(500, 330), (300, 150)],
+    )
+    for pts in twigs:
+        d.line(pts, fill=rgba("#6D4C41"), width=40, joint="curve")
+
+    def along(pts, t):
+        seg = len(pts) - 1
+        i = min(int(t * seg), seg - 1)
+        u = t * seg - i
+        (x0, y0), (x1, y1) = pts[i], pts[i + 1]
+        return x0 + (x1 - x0) * u, y0 + (y1 - y0) * u, math.degrees(math.atan2(y1 - y0, x1 - x0))
+
+    buds = [(twigs[0], t, s) for t, s in ((0.42, 1), (0.6, -1), (0.78, 1), (1.0, 0))]
+    buds += [(twigs[1], t, s) for t, s in ((0.5, -1), (1.0, 0))]
+    buds += [(twigs[2], t, s) for t, s in ((0.45, 1), (1.0, 0))]
+    for pts, t, side in buds:
+        x, y, ang = along(pts, t)
+        d.ellipse((x - 24, y - 24, x + 24, y + 24), fill=rgba("#7B3B22"))
+    for pts, t, side in buds:
+        x, y, ang = along(pts, t)
+        tilt = ang + 40 * side  # leaning forward, away from the twig
+        bx = x + 95 * math.cos(math.radians(tilt))
+        by = y + 95 * math.sin(math.radians(tilt))
+        rotated_ellipse(img, bx, by, 230, 120, -tilt, rgba("#A2A2AE"))
+        rotated_ellipse(img, bx, by, 212, 102, -tilt, rgba("#D9D9E2"))
+        rotated_ellipse(img, bx + 18 * math.cos(math.radians(tilt)) - 8, by + 18 * math.sin(math.radians(tilt)) - 10,
+                        120, 44, -tilt, rgba("#FAFAFC"))
+    return finish(img)
+
+
+def draw_daffodil():
+    img, d = canvas()
+    d.line([(512, 560), (500, 1000)], fill=rgba("#388E3C"), width=40)
+    d.polygon([(500, 1000), (300, 640), (330, 620), (520, 930)], fill=rgba("#43A047"))
+    d.polygon([(510, 1000), (760, 700), (735, 680), (500, 930)], fill=rgba("#2E7D32"))
+    cx, cy = 512, 400
+    for k in range(6):
+        a = 90 + k * 60
+        x = cx + 165 * math.cos(math.radians(a))
+        y = cy - 165 * math.sin(math.radians(a))
+        rotated_ellipse(img, x, y, 300, 170, a, rgba("#FFE76A"), outline=rgba("#F2C230"), width=6)
+    d = ImageDraw.Draw(img)
+    d.ellipse((cx - 118, cy - 118, cx + 118, cy + 118), fill=rgba("#FB8C00"))
+    for k in range(14):
+        a = 2 * math.pi * k / 14
+        d.ellipse((cx + 108 * math.cos(a) - 26, cy + 108 * math.sin(a) - 26,
+                   cx + 108 * math.cos(a) + 26, cy + 108 * math.sin(a) + 26), fill=rgba("#FB8C00"))
+    d.ellipse((cx - 84, cy - 84, cx + 84, cy + 84), fill=rgba("#E65100"))
+    d.ellipse((cx - 46, cy - 46, cx + 46, cy + 46), fill=rgba("#FFB74D"))
+    return finish(img)
+
+
+def draw_moses_basket():
+    """The baby looks out of the basket: the front of the basket (below the
+    near edge of its opening) is laid over the baby again."""
+    img = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    basket = fit(emoji("🧺"), 900, 660)
+    bw, bh = basket.size
+    bx, by = (S - bw) // 2, S - bh - 20
+    img.alpha_composite(basket, (bx, by))
+    baby = fit(emoji("👶"), 420, 420)
+    img.alpha_composite(baby, ((S - baby.width) // 2, by + round(bh * 0.37) - round(baby.height * 0.86)))
+    # the opening of the basket is an ellipse; its near edge hides the baby's chin
+    cx, cy, rx, ry = bw * 0.5, bh * 0.30, bw * 0.37, bh * 0.075
+    front = Image.new("L", (bw, bh), 0)
+    fd = ImageDraw.Draw(front)
+    fd.rectangle((0, cy, bw, bh), fill=255)
+    fd.pieslice((cx - rx, cy - ry, cx + rx, cy + ry), 0, 180, fill=0)
+    img.paste(basket, (bx, by), ImageChops.multiply(front, basket.getchannel("A")))
+    return finish(img)
+
+
+def golden_carp():
+    fish = emoji("🐟")
+    return colourize(fish, "#3B2508", "#B07A26", "#F6DC8C")
+
+
+# --------------------------------------------------------------------------
+# the picture sets: (file, Czech, English, how to draw)
+
+def E(ch):
+    """A motif that is one emoji as it is."""
+    return made(lambda: emoji(ch), f"emoji {ch} U+{ord(ch[0]):04X}")
+
+
+def made(builder, source):
+    """Notes what a motif is made from (listed in assets/README.md)."""
+    builder.source = source
+    return builder
+
+
+made(draw_ark, "drawn by the script, with emoji 🦒 🐘")
+made(draw_tablets, "drawn by the script (numerals in DejaVu Serif)")
+made(draw_cross, "drawn by the script")
+made(draw_wreath, "drawn by the script")
+made(draw_mitre, "drawn by the script")
+made(draw_gingerbread, "drawn by the script")
+made(draw_cut_apple, "drawn by the script")
+made(draw_walnut_boat, "drawn by the script")
+made(draw_kraslice, "drawn by the script")
+made(draw_pomlazka, "drawn by the script")
+made(draw_catkins, "drawn by the script")
+made(draw_daffodil, "drawn by the script")
+made(draw_moses_basket, "emoji 🧺 and 👶 combined")
+made(golden_carp, "emoji 🐟 recoloured gold")
+
+
+SET0 = [
+    ("Image1", "Noemova archa", "Noah's ark", draw_ark),
+    ("Image2", "duha", "rainbow", E("🌈")),
+    ("Image3", "holubice s ratolestí", "dove with olive branch", E("🕊️")),
+    ("Image4", "beránek", "lamb", E("🐑")),
+    ("Image5", "ryba", "fish", E("🐟")),
+    ("Image6", "chléb", "loaf of bread", E("🍞")),
+    ("Image7", "betlémská hvězda", "star of Bethlehem", E("🌟")),
+    ("Image8", "anděl", "angel", E("👼")),
+    ("Image9", "kostel", "church", E("⛪")),
+    ("Image10", "svíčka", "candle", E("🕯️")),
+    ("Image11", "zvon", "bell", E("🔔")),
+    ("Image12", "koruna", "crown", E("👑")),
+    ("Image13", "housle", "violin", E("🎻")),
+    ("Image14", "sepjaté ruce", "praying hands", E("🙏")),
+    ("Image15", "strom (Zacheus)", "tree (Zacchaeus)", E("🌳")),
+    ("Image16", "hrozny", "grapes", E("🍇")),
+    ("Image17", "lev (Daniel)", "lion (Daniel)", E("🦁")),
+    ("Image18", "velryba (Jonáš)", "whale (Jonah)", E("🐋")),
+    ("Image19", "velbloud", "camel", E("🐫")),
+    ("Image20", "džbán", "water jar", E("🏺")),
+    ("Image21", "desky Desatera", "tablets of the Ten Commandments", draw_tablets),
+    ("Image22", "kříž", "cross", draw_cross),
+    ("Image23", "srdce", "heart", E("❤️")),
+    ("Image24", "jablko", "apple", E("🍎")),
+    ("Image25", "Jákobův žebřík", "Jacob's ladder", E("🪜")),
+    ("Image26", "olejová lampa", "oil lamp", E("🪔")),
+    ("Image27", "Bible", "Bible", E("📖")),
+    ("Image28", "Mojžíš v košíku", "baby Moses in a basket", draw_moses_basket),
+]
+
+ADVENT = [
+    ("Image1ad", "adventní věnec", "Advent wreath", draw_wreath),
+    ("Image2ad", "adventní kalendář", "Advent calendar", E("🗓️")),
+    ("Image3ad", "andělíček", "little angel", E("👼")),
+    ("Image4ad", "hvězda", "star", E("🌟")),
+    ("Image5ad", "cukroví", "Christmas biscuit", E("🍪")),
+    ("Image6ad", "sněhulák", "snowman", E("⛄")),
+    ("Image7ad", "sněhová vločka", "snowflake", E("❄️")),
+    ("Image8ad", "zvonek", "bell", E("🔔")),
+    ("Image9ad", "barborka", "St Barbara's cherry blossom", E("🌸")),
+    ("Image10ad", "mandarinka", "tangerine", E("🍊")),
+    ("Image11ad", "šála", "scarf", E("🧣")),
+    ("Image12ad", "rukavice", "mittens", E("🧤")),
+    ("Image13ad", "sáňky", "sledge", E("🛷")),
+    ("Image14ad", "dopis Ježíškovi", "letter to baby Jesus",
+     made(lambda: combo([("✉️", 0.5, 0.5, 0.62), ("❤️", 0.5, 0.56, 0.26)]), "emoji ✉️ and ❤️ combined")),
+    ("Image15ad", "oříšky z mikulášské nadílky", "St Nicholas's peanuts", E("🥜")),
+    ("Image16ad", "svíčka", "candle", E("🕯️")),
+    ("Image17ad", "ptáček u krmítka", "little bird at the feeder", E("🐦")),
+    ("Image18ad", "mitra svatého Mikuláše", "St Nicholas's mitre", draw_mitre),
+]
+
+CHRISTMAS = [
+    ("Image1va", "kapr", "carp", golden_carp),
+    ("Image2va", "perníček", "gingerbread man", draw_gingerbread),
+    ("Image3va", "betlém", "Bethlehem stable",
+     made(lambda: combo([("🌟", 0.5, 0.2, 0.38), ("🛖", 0.5, 0.68, 0.56)]), "emoji 🛖 and 🌟 combined")),
+    ("Image4va", "rozkrojené jablko", "apple cut in half", draw_cut_apple),
+    ("Image5va", "lodička ze skořápky", "walnut-shell boat", draw_walnut_boat),
+    ("Image6va", "stromeček", "Christmas tree", E("🎄")),
+    ("Image7va", "zvonek", "bell", E("🔔")),
+    ("Image8va", "hvězda", "star", E("⭐")),
+    ("Image9va", "anděl", "angel", E("👼")),
+    ("Image10va", "svíčka", "candle", E("🕯️")),
+    ("Image11va", "dárek", "present", E("🎁")),
+    ("Image12va", "cukroví", "Christmas biscuit", E("🍪")),
+    ("Image13va", "sněhulák", "snowman", E("⛄")),
+    ("Image14va", "sněhová vločka", "snowflake", E("❄️")),
+    ("Image15va", "ovečka", "sheep", E("🐑")),
+    ("Image16va", "koruna Tří králů", "crown of the Three Kings", E("👑")),
+    ("Image17va", "volek u jesliček", "ox at the manger", E("🐂")),
+    ("Image18va", "bonbon na stromeček", "sweet for the tree", E("🍬")),
+]
+
+EASTER = [
+    ("Image1ve", "kraslice", "painted egg", draw_kraslice),
+    ("Image2ve", "beránek", "lamb", E("🐑")),
+    ("Image3ve", "kuřátko", "chick", E("🐣")),
+    ("Image4ve", "pomlázka", "willow whip", draw_pomlazka),
+    ("Image5ve", "zvon", "bell", E("🔔")),
+    ("Image6ve", "zajíček", "bunny", E("🐰")),
+    ("Image7ve", "kočičky", "pussy willow catkins", draw_catkins),
+    ("Image8ve", "narcis", "daffodil", draw_daffodil),
+    ("Image9ve", "hnízdo s vajíčky", "nest with eggs", E("🪺")),
+    ("Image10ve", "tulipán", "tulip", E("🌷")),
+    ("Image11ve", "motýl", "butterfly", E("🦋")),
+    ("Image12ve", "včelka", "bee", E("🐝")),
+    ("Image13ve", "kříž", "cross", draw_cross),
+    ("Image14ve", "sluníčko", "sun", E("☀️")),
+    ("Image15ve", "kohoutek", "rooster", E("🐓")),
+    ("Image16ve", "osení", "sprouting wheat", E("🌱")),
+    ("Image17ve", "holubice", "dove", E("🕊️")),
+    ("Image18ve", "velikonoční svíce", "Easter candle", E("🕯️")),
+]
+
+# card-face colour schemes of the sets
+FACE_STYLES = {
+    "set0": dict(centre="#FFFCF2", edge="#F2DFB6", frame="#C39A2E", frame_hi="#E8C866",
+                 line="#D9B653", dots="#E9D3A0", pattern="diamonds"),
+    "advent": dict(centre="#FAF6FE", edge="#DCCAEF", frame="#5E2D8C", frame_hi="#8A55B8",
+                   line="#D4AF37", dots="#E6D8F4", pattern="stars"),
+    "christmas": dict(centre="#FFFDF6", edge="#DDEFD5", frame="#B71C1C", frame_hi="#E0483F",
+                      line="#2E7D32", dots="#D7EACD", pattern="dots"),
+    "easter": dict(centre="#FFFFEE", edge="#E2F4BE", frame="#5FA83A", frame_hi="#8BCB5E",
+                   line="#F2C94C", dots="#E7F3C4", pattern="dots"),
+}
+
+SETS = [
+    # key, title, entries, size, progressive, bytes (min, max), style
+    ("set0", "Dětské vorizi s náboženskou tématikou", SET0, (300, 310), False, (8000, 30000), "set0"),
+    ("advent", "Adventní vorizi", ADVENT, (93, 93), True, (2000, 6000), "advent"),
+    ("christmas", "Vánoční vorizi", CHRISTMAS, (93, 93), True, (2000, 6000), "christmas"),
+    ("easter", "Velikonoční vorizi", EASTER, (93, 93), True, (2000, 6000), "easter"),
+]
+
+# Image4 of the children's set is stored at 97 x 97 (the game looks it up at
+# that size); it keeps the set's byte range by being saved at top quality
+# with full colour resolution.
+ODD_SIZES = {"Image4": ((97, 97), (8000, 30000))}
+
+
+def card_face(motif, size, style):
+    """A card face: tinted background, faint pattern, rounded frame, the motif."""
+    st = FACE_STYLES[style]
+    w, h = size
+    ss = max(2, math.ceil(400 / min(w, h)))  # draw large, then scale down
+    W, H = w * ss, h * ss
+    unit = min(W, H) / 100  # 1 % of the card
+    img = radial_gradient((W, H), st["centre"], st["edge"], reach=0.9).convert("RGBA")
+    # faint pattern
+    pat = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    p = ImageDraw.Draw(pat)
+    step = unit * (11 if min(w, h) > 200 else 16)
+    dot = rgba(st["dots"])
+    rows = int(H / step) + 2
+    cols = int(W / step) + 2
+    for j in range(rows):
+        for i in range(cols):
+            x = i * step + (step / 2 if j % 2 else 0)
+            y = j * step
+            if st["pattern"] == "diamonds":
+                r = unit * 1.3
+                p.polygon([(x, y - r), (x + r, y), (x, y + r), (x - r, y)], fill=dot)
+            elif st["pattern"] == "stars":
+                r = unit * 1.6
+                pts = []
+                for k in range(8):
+                    a = -math.pi / 2 + math.pi * k / 4
+                    rr = r if k % 2 == 0 else r * 0.4
+                    pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
+                p.polygon(pts, fill=dot)
+            else:
+                r = unit * 1.0
+                p.ellipse((x - r, y - r, x + r, y + r), fill=dot)
+    img.alpha_composite(pat)
+    # soft light behind the motif
+    glow = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(glow).ellipse((W * 0.18, H * 0.18, W * 0.82, H * 0.82), fill=150)
+    glow = glow.filter(ImageFilter.GaussianBlur(unit * 8))
+    img.paste(Image.new("RGBA", (W, H), (255, 255, 255, 255)), (0, 0), glow)
+    # frame: a solid band at the edge with rounded inner corners, and a thin inner line
+    band = unit * 4.2
+    frame = Image.new("RGBA", (W, H), rgba(st["frame"]))
+    hi = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(hi).rectangle((0, 0, W, H * 0.5), fill=70)
+    frame.paste(Image.new("RGBA", (W, H), rgba(st["frame_hi"])), (0, 0), hi.filter(ImageFilter.GaussianBlur(H * 0.25)))
+    hole = Image.new("L", (W, H), 255)
+    ImageDraw.Draw(hole).rounded_rectangle((band, band, W - band, H - band), radius=unit * 9, fill=0)
+    img.paste(frame, (0, 0), hole)
+    inset = band + unit * 2.6
+    ImageDraw.Draw(img).rounded_rectangle((inset, inset, W - inset, H - inset), radius=unit * 6.5,
+                                          outline=rgba(st["line"]), width=max(2, round(unit * 0.9)))
+    # the motif with a soft shadow
+    m = fit(motif, W * 0.70, H * 0.70)
+    x, y = (W - m.width) // 2, (H - m.height) // 2
+    shadow = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    sa = Image.new("L", (W, H), 0)
+    sa.paste(m.getchannel("A").point(lambda v: v * 0.28), (x + round(unit * 1.2), y + round(unit * 1.8)))
+    sa = sa.filter(ImageFilter.GaussianBlur(unit * 1.4))
+    shadow.paste(Image.new("RGBA", (W, H), (60, 40, 20, 255)), (0, 0), sa)
+    img.alpha_composite(shadow)
+    img.alpha_composite(m, (x, y))
+    return img.convert("RGB").resize((w, h), LANCZOS)
+
+
+# --------------------------------------------------------------------------
+# JPEG writing
+
+def jpeg_bytes(img, quality, progressive, subsampling=2):
+    buf = io.BytesIO()
+    img.save(buf, "JPEG", quality=quality, progressive=progressive, optimize=True, subsampling=subsampling)
+    return buf.getvalue()
+
+
+def save_jpeg(img, path, quality, progressive, byte_range=None, subsampling=2):
+    """Saves with the given quality, moving it up or down (deterministically)
+    when the file would fall outside byte_range."""
+    data = jpeg_bytes(img, quality, progressive, subsampling)
+    if byte_range:
+        lo, hi = byte_range
+        q = quality
+        while len(data) < lo and q < 100:
+            q += 1
+            data = jpeg_bytes(img, q, progressive, subsampling)
+        while len(data) > hi and q > 50:
+            q -= 1
+            data = jpeg_bytes(img, q, progressive, subsampling)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+# --------------------------------------------------------------------------
+# theme pictures
+
+THEMES = {
+    1: dict(name="světle modrý", menu="#5DBAFF",
+            back=("#4FA8F0", "#1F6FB8"), back_line="#BFE3FF", back_accent="#FFFFFF",
+            note_bg=("#FFFFFF", "#D6ECFF"), note_frame="#2C86D6", note="#1F6FB8",
+            badge=("#2F80CA", "#18548F"), badge_edge="#9FD3FF",
+            bg=("#3585CC", "#1A5796"), bg_shape="#9CD0FF", shapes="bubbles", text="#FFFF00"),
+    2: dict(name="tmavě zelený", menu="#006400",
+            back=("#3C8C3C", "#0F5A0F"), back_line="#9FD19F", back_accent="#F2D16B",
+            note_bg=("#FFFFF6", "#DCEFD6"), note_frame="#2E6F2E", note="#1E5E1E",
+            badge=("#357535", "#124512"), badge_edge="#8BC48B",
+            bg=("#2E6B2E", "#0C3A10"), bg_shape="#8BC48B", shapes="leaves", text="#FFFF00"),
+    3: dict(name="tmavě modrý", menu="#003679",
+            back=("#35589A", "#0E2A5C"), back_line="#8FA8DA", back_accent="#D8E2F6",
+            note_bg=("#FFFFFF", "#D8E0F2"), note_frame="#1D3D7A", note="#1D3D7A",
+            badge=("#2D4F90", "#0F2656"), badge_edge="#7F9CD6",
+            bg=("#27488A", "#0A1D47"), bg_shape="#A9BCE8", shapes="stars", text="#FFFF00"),
+    4: dict(name="velmi světle modrý", menu="#E3F1FA",
+            back=("#A8D0EE", "#6FA6D4"), back_line="#FFFFFF", back_accent="#2F6FA8",
+            note_bg=("#FFFFFF", "#E3F1FA"), note_frame="#6FA6D4", note="#2F6FA8",
+            badge=("#F6FBFE", "#CFE5F5"), badge_edge="#7FAFD6",
+            bg=("#F5FBFF", "#D3E8F6"), bg_shape="#A9CFEA", shapes="circles", text="#000000"),
+    5: dict(name="modrofialový", menu="#4B40FB",
+            back=("#5A50FF", "#2D23B5"), back_line="#B3AEFF", back_accent="#FFD76A",
+            note_bg=("#FFFFFF", "#E2E0FF"), note_frame="#4B40FB", note="#3A2FD6",
+            badge=("#5248F0", "#2A21A8"), badge_edge="#ACA6FF",
+            bg=("#5249E6", "#241A92"), bg_shape="#B9B4FF", shapes="rings", text="#FFFF00"),
+}
+
+# the badge of the player on turn, shared by all themes: deep orange, light
+# enough for a black name and dark enough for a yellow one
+ACTIVE = dict(centre="#C8560C", edge="#A4400A", edge_line="#FFC94A", glow="#FFB24A")
+
+
+def card_back(t):
+    th = THEMES[t]
+    w = h = 97
+    ss = 5
+    W, H = w * ss, h * ss
+    img = radial_gradient((W, H), th["back"][0], th["back"][1], reach=1.0)
+    d = ImageDraw.Draw(img, "RGBA")  # blends the half-transparent lines
+    line = rgba(th["back_line"], 150)
+    step = W / 8
+    # lattice of diamonds
+    for k in range(-8, 17):
+        d.line([(k * step, 0), (k * step + H, H)], fill=line, width=ss)
+        d.line([(k * step, H), (k * step + H, 0)], fill=line, width=ss)
+    for j in range(9):
+        for i in range(9):
+            for (x, y) in ((i * step, j * step), ((i + 0.5) * step, (j + 0.5) * step)):
+                r = ss * 1.6
+                d.ellipse((x - r, y - r, x + r, y + r), fill=rgba(th["back_line"], 200))
+    # medallion with a four-pointed star
+    cx, cy = W / 2, H / 2
+    R = W * 0.2
+    d.ellipse((cx - R - 3 * ss, cy - R - 3 * ss, cx + R + 3 * ss, cy + R + 3 * ss), fill=rgba(th["back_accent"]))
+    d.ellipse((cx - R, cy - R, cx + R, cy + R), fill=rgba(th["back"][1]))
+    pts = []
+    for k in range(8):
+        a = -math.pi / 2 + math.pi * k / 4
+        rr = R * 0.78 if k % 2 == 0 else R * 0.24
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    d.polygon(pts, fill=rgba(th["back_accent"]))
+    # frame
+    band = 4 * ss
+    d.rectangle((0, 0, W - 1, H - 1), outline=rgba(th["back"][1]), width=band)
+    d.rounded_rectangle((band, band, W - band, H - band), radius=5 * ss, outline=rgba(th["back_accent"]), width=ss + 1)
+    return img.resize((w, h), LANCZOS)
+
+
+def note_face(t):
+    th = THEMES[t]
+    w = h = 97
+    ss = 5
+    W, H = w * ss, h * ss
+    img = radial_gradient((W, H), th["note_bg"][0], th["note_bg"][1], reach=0.9).convert("RGBA")
+    band = 4.2 * ss
+    hole = Image.new("L", (W, H), 255)
+    ImageDraw.Draw(hole).rounded_rectangle((band, band, W - band, H - band), radius=9 * ss, fill=0)
+    img.paste(Image.new("RGBA", (W, H), rgba(th["note_frame"])), (0, 0), hole)
+    inset = band + 2.6 * ss
+    ImageDraw.Draw(img).rounded_rectangle((inset, inset, W - inset, H - inset), radius=6 * ss,
+                                          outline=mix(th["note_frame"], th["note_bg"][1], 0.45) + (255,), width=ss)
+    # a pair of beamed eighth notes, with a soft shadow
+    f = font(SANS_BOLD, round(H * 0.62))
+    layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    ImageDraw.Draw(layer).text((W / 2, H / 2), "♫", font=f, fill=rgba(th["note"]), anchor="mm")
+    m = crop_alpha(layer)
+    x, y = (W - m.width) // 2 - ss, (H - m.height) // 2
+    sh = Image.new("L", (W, H), 0)
+    sh.paste(m.getchannel("A").point(lambda v: v * 0.3), (x + 2 * ss, y + 3 * ss))
+    img.paste(Image.new("RGBA", (W, H), (20, 20, 40, 255)), (0, 0), sh.filter(ImageFilter.GaussianBlur(2 * ss)))
+    img.alpha_composite(m, (x, y))
+    return img.convert("RGB").resize((w, h), LANCZOS)
+
+
+def badge(top, bottom, edge, glow=None, centre=None):
+    w, h = 206, 56
+    ss = 4
+    W, H = w * ss, h * ss
+    if centre:
+        img = radial_gradient((W, H), centre, bottom, reach=1.0)
+    else:
+        img = vertical_gradient((W, H), top, bottom)
+    img = img.convert("RGBA")
+    # gentle sheen on the upper half
+    sheen = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(sheen).rounded_rectangle((3 * ss, 3 * ss, W - 3 * ss, H * 0.45), radius=10 * ss, fill=34)
+    img.paste(Image.new("RGBA", (W, H), (255, 255, 255, 255)), (0, 0), sheen.filter(ImageFilter.GaussianBlur(3 * ss)))
+    if glow:  # warm light along the inside of the edge
+        g = Image.new("L", (W, H), 0)
+        ImageDraw.Draw(g).rounded_rectangle((0, 0, W - 1, H - 1), radius=12 * ss, outline=150, width=5 * ss)
+        img.paste(Image.new("RGBA", (W, H), rgba(glow)), (0, 0), g.filter(ImageFilter.GaussianBlur(3 * ss)))
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 0, W - 1, H - 1), outline=rgba(edge), width=ss * (2 if glow else 1) + 1)
+    return img.convert("RGB").resize((w, h), LANCZOS)
+
+
+def soften(layer, colour, radius):
+    """Blurs a one-colour layer through its alpha only (no dark fringes)."""
+    out = Image.new("RGBA", layer.size, colour + (0,))
+    out.putalpha(layer.getchannel("A").filter(ImageFilter.GaussianBlur(radius)))
+    return out
+
+
+def window_background(t, size=(842, 737)):
+    th = THEMES[t]
+    W, H = size
+    img = vertical_gradient(size, th["bg"][0], th["bg"][1]).convert("RGBA")
+    col = rgb(th["bg_shape"])
+    shapes = Image.new("RGBA", size, col + (0,))  # its colour everywhere: blurring then moves only alpha
+    d = ImageDraw.Draw(shapes)
+    rnd = random.Random(1000 + t)
+    kind = th["shapes"]
+    if kind in ("bubbles", "circles"):
+        for _ in range(14):
+            r = rnd.uniform(60, 190)
+            x, y = rnd.uniform(0, W), rnd.uniform(0, H)
+            d.ellipse((x - r, y - r, x + r, y + r), fill=col + (rnd.randint(14, 26) if kind == "bubbles" else rnd.randint(22, 40),))
+        shapes = soften(shapes, col, 10)
+    elif kind == "leaves":
+        for _ in range(16):
+            cx, cy = rnd.uniform(0, W), rnd.uniform(0, H)
+            length, ang = rnd.uniform(120, 260), rnd.uniform(0, 180)
+            rotated_ellipse(shapes, cx, cy, round(length), round(length * 0.42), ang, col + (rnd.randint(14, 24),))
+        shapes = soften(shapes, col, 4)
+    elif kind == "stars":
+        # a soft moonlit glow in the upper right corner
+        fall = Image.radial_gradient("L").resize((W * 2, W * 2), BICUBIC)
+        fall = fall.crop((W * 0.2, W * 1.0 - H * 0.05, W * 1.2, W * 1.0 + H * 0.95))
+        shapes.paste(col + (255,), (0, 0), fall.point(lambda v: max(0, 40 - v * 40 // 110)))
+        d = ImageDraw.Draw(shapes)
+        for _ in range(70):
+            x, y = rnd.uniform(0, W), rnd.uniform(0, H)
+            r = rnd.uniform(3, 9)
+            pts = []
+            for k in range(8):
+                a = -math.pi / 2 + math.pi * k / 4
+                rr = r if k % 2 == 0 else r * 0.3
+                pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
+            d.polygon(pts, fill=col + (rnd.randint(40, 80),))
+        shapes = soften(shapes, col, 0.8)
+    elif kind == "rings":
+        for _ in range(7):
+            r = rnd.uniform(90, 260)
+            x, y = rnd.uniform(0, W), rnd.uniform(0, H)
+            d.ellipse((x - r, y - r, x + r, y + r), outline=col + (rnd.randint(14, 22),), width=round(rnd.uniform(10, 26)))
+        shapes = soften(shapes, col, 5)
+    img.alpha_composite(shapes)
+    return add_noise(img.convert("RGB"), 2, 77 + t)
+
+
+# --------------------------------------------------------------------------
+# contact sheet
+
+def contact_sheet(faces, theme_pics):
+    tile, gap, margin = 90, 8, 24
+    cols = 18
+    title_font = font(SANS_BOLD, 20)
+    small = font(SANS, 11)
+    width = margin * 2 + cols * (tile + gap) - gap
+    blocks = []
+    for key, title, entries, *_ in SETS:
+        rows = [entries[i:i + 14] for i in range(0, len(entries), 14)] if len(entries) > cols else [entries]
+        blocks.append((title, key, rows))
+    height = margin
+    for title, key, rows in blocks:
+        height += 34 + len(rows) * (tile + 20)
+    height += 34 + (tile + 20) + 34 + 2 * (56 + 24) + 34 + 150 + margin
+    sheet = Image.new("RGB", (width, height), rgb("#F4F4F4"))
+    d = ImageDraw.Draw(sheet)
+    y = margin
+    for title, key, rows in blocks:
+        d.text((margin, y), title, font=title_font, fill=rgb("#222222"))
+        y += 34
+        for row in rows:
+            for i, entry in enumerate(row):
+                x = margin + i * (tile + gap)
+                im = faces[entry[0]].resize((tile, tile), LANCZOS)
+                sheet.paste(im, (x, y))
+                d.text((x + tile / 2, y + tile + 2), entry[0], font=small, fill=rgb("#555555"), anchor="mt")
+            y += tile + 20
+    # theme card backs and note faces
+    d.text((margin, y), "Motivy 1–5: rub karty a zvuková karta", font=title_font, fill=rgb("#222222"))
+    y += 34
+    for t in range(1, 6):
+        x = margin + (t - 1) * 2 * (tile + gap)
+        for k, name in enumerate((f"imgKarta{t}", f"imgKartaNota{t}")):
+            sheet.paste(theme_pics[name].resize((tile, tile), LANCZOS), (x + k * (tile + gap), y))
+            d.text((x + k * (tile + gap) + tile / 2, y + tile + 2), name, font=small, fill=rgb("#555555"), anchor="mt")
+    y += tile + 20
+    # badges with sample lettering as the game writes it
+    d.text((margin, y), "Odznaky hráčů (ukázkové jméno a skóre)", font=title_font, fill=rgb("#222222"))
+    y += 34
+    name_font = font(SANS_BOLD, 22)
+    rows = ([(f"imgHrac{t}", t, f"imgHrac{t}") for t in range(1, 6)] + [("imgHracAkt1", 1, "imgHracAkt1")],
+            [("imgHracAkt1", t, f"imgHracAkt1, motiv {t}") for t in range(1, 6)])
+    for row in rows:
+        for i, (name, t, caption) in enumerate(row):
+            x = margin + i * (206 + 14)
+            b = theme_pics[name].copy()
+            colour = rgb(THEMES[t]["text"])  # yellow, black in the light theme 4
+            bd = ImageDraw.Draw(b)
+            bd.text((10, 28), "Anička", font=name_font, fill=colour, anchor="lm")
+            bd.text((196, 28), "12", font=name_font, fill=colour, anchor="rm")
+            sheet.paste(b, (x, y))
+            d.text((x + 103, y + 58), caption, font=small, fill=rgb("#555555"), anchor="mt")
+        y += 56 + 24
+    # window backgrounds with a card back and a badge laid on them
+    d.text((margin, y), "Pozadí oken imgPoz1–4, ImgPoz5 a ImgPoz0", font=title_font, fill=rgb("#222222"))
+    y += 34
+    for t in range(1, 6):
+        name = f"imgPoz{t}" if t < 5 else "ImgPoz5"
+        bg = theme_pics[name].copy()
+        bg.paste(theme_pics[f"imgKarta{t}"].resize((90, 90), LANCZOS), (40, 40))
+        bg.paste(theme_pics[f"imgKartaNota{t}"].resize((90, 90), LANCZOS), (140, 40))
+        bg.paste(theme_pics[f"imgHrac{t}"], (260, 60))
+        bd = ImageDraw.Draw(bg)
+        colour = rgb(THEMES[t]["text"])
+        bd.text((270, 88), "Petr", font=font(SANS_BOLD, 26), fill=colour, anchor="lm")
+        bd.text((40, 150), "Na tahu je hráč Petr", font=font(SANS_BOLD, 24), fill=colour)
+        thumb = bg.resize((168, 147), LANCZOS)
+        sheet.paste(thumb, (margin + (t - 1) * (168 + 14), y))
+    sheet.paste(theme_pics["ImgPoz0"], (margin + 5 * (168 + 14), y))
+    return sheet
+
+
+# --------------------------------------------------------------------------
+# checks
+
+def expected_files():
+    """(file name, (w, h), progressive, (min bytes, max bytes))"""
+    out = []
+    for key, title, entries, size, progressive, byte_range, style in SETS:
+        for entry in entries:
+            stem = entry[0]
+            s, br = ODD_SIZES.get(stem, (size, byte_range))
+            out.append((stem + ".jpg", s, progressive, br))
+    theme_range = (300, 400000)
+    for t in range(1, 6):
+        out.append((f"imgKarta{t}.jpg", (97, 97), False, theme_range))
+        out.append((f"imgKartaNota{t}.jpg", (97, 97), False, theme_range))
+        out.append((f"imgHrac{t}.jpg", (206, 56), False, theme_range))
+        out.append((("imgPoz" if t < 5 else "ImgPoz") + f"{t}.jpg", (842, 737), False, theme_range))
+    out.append(("imgHracAkt1.jpg", (206, 56), False, theme_range))
+    out.append(("ImgPoz0.jpg", (140, 108), False, (300, 400000)))
+    return out
+
+
+def check():
+    problems = []
+    expected = expected_files()
+    names = {e[0] for e in expected}
+    by_kind = {}
+    for name, size, progressive, (lo, hi) in expected:
+        path = os.path.join(OUT, name)
+        if not os.path.isfile(path):
+            problems.append(f"{name}: missing")
+            continue
+        nbytes = os.path.getsize(path)
+        with Image.open(path) as im:
+            fmt, got_size, mode = im.format, im.size, im.mode
+            is_prog = bool(im.info.get("progressive") or im.info.get("progression"))
+        if fmt != "JPEG":
+            problems.append(f"{name}: format {fmt}, not JPEG")
+        if mode != "RGB":
+            problems.append(f"{name}: colour mode {mode}, not RGB")
+        if got_size != size:
+            problems.append(f"{name}: {got_size[0]}x{got_size[1]}, expected {size[0]}x{size[1]}")
+        if is_prog != progressive:
+            problems.append(f"{name}: {'progressive' if is_prog else 'baseline'}, expected "
+                            f"{'progressive' if progressive else 'baseline'}")
+        if not lo <= nbytes <= hi:
+            problems.append(f"{name}: {nbytes} bytes, expected {lo}..{hi}")
+        kind = (f"{size[0]}x{size[1]} {'progressive' if progressive else 'baseline'}")
+        k = by_kind.setdefault(kind, [0, None, None])
+        k[0] += 1
+        k[1] = nbytes if k[1] is None else min(k[1], nbytes)
+        k[2] = nbytes if k[2] is None else max(k[2], nbytes)
+    extra = sorted(set(os.listdir(OUT)) - names) if os.path.isdir(OUT) else []
+    for name in extra:
+        problems.append(f"{name}: not one of the game's pictures")
+    if not os.path.isfile(SHEET):
+        problems.append("docs/picture-sets.png: missing")
+    else:
+        sheet_bytes = os.path.getsize(SHEET)
+        if sheet_bytes > 1_500_000:
+            problems.append(f"docs/picture-sets.png: {sheet_bytes} bytes, over 1.5 MB")
+    print(f"Checked {len(expected)} pictures in {os.path.relpath(OUT, ROOT)}:")
+    for kind, (n, lo, hi) in sorted(by_kind.items()):
+        print(f"  {n:3d} x {kind:24s} {lo / 1000:6.1f} .. {hi / 1000:6.1f} kB")
+    if os.path.isfile(SHEET):
+        print(f"  contact sheet docs/picture-sets.png: {os.path.getsize(SHEET) / 1000:.0f} kB")
+    if problems:
+        print(f"{len(problems)} problem(s):")
+        for p in problems:
+            print("  " + p)
+        return False
+    print("All pictures are as the game expects.")
+    return True
+
+
+# --------------------------------------------------------------------------
+
+def make():
+    os.makedirs(OUT, exist_ok=True)
+    os.makedirs(os.path.dirname(SHEET), exist_ok=True)
+    faces = {}
+    for key, title, entries, size, progressive, byte_range, style in SETS:
+        for stem, cz, en, builder in entries:
+            motif = builder()
+            s, br = ODD_SIZES.get(stem, (size, byte_range))
+            face = card_face(motif, s, style)
+            faces[stem] = face
+            path = os.path.join(OUT, stem + ".jpg")
+            if s != size:  # the small Image4: full colour resolution, high quality
+                save_jpeg(face, path, 95, progressive, br, subsampling=0)
+            else:
+                save_jpeg(face, path, 85 if progressive else 88, progressive, br)
+    pics = {}
+    for t in range(1, 6):
+        th = THEMES[t]
+        pics[f"imgKarta{t}"] = card_back(t)
+        pics[f"imgKartaNota{t}"] = note_face(t)
+        pics[f"imgHrac{t}"] = badge(th["badge"][0], th["badge"][1], th["badge_edge"])
+        pics[("imgPoz" if t < 5 else "ImgPoz") + str(t)] = window_background(t)
+    pics["imgHracAkt1"] = badge(None, ACTIVE["edge"], ACTIVE["edge_line"], glow=ACTIVE["glow"], centre=ACTIVE["centre"])
+    pics["ImgPoz0"] = Image.new("RGB", (140, 108), rgb("#D4D4D4"))
+    for name, im in pics.items():
+        save_jpeg(im, os.path.join(OUT, name + ".jpg"), 88, False)
+    sheet = contact_sheet(faces, pics)
+    sheet.save(SHEET, "PNG", optimize=True)
+
+
+def motif_table():
+    """The picture-to-motif tables of assets/README.md, as Markdown."""
+    lines = []
+    for key, title, entries, *_ in SETS:
+        lines += [f"#### {title}", "", "| File | Motif (česky) | Motif (English) | Made from |", "|---|---|---|---|"]
+        for stem, cz, en, builder in entries:
+            lines.append(f"| `{stem}.jpg` | {cz} | {en} | {builder.source} |")
+        lines.append("")
+    return "\n".join(lines)
+
+
+def main(argv):
+    if "--table" in argv:
+        print(motif_table())
+        return 0
+    if "--check" not in argv:
+        make()
+    return 0 if check() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
