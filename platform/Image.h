@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 /// An image control: draws its picture stretched over its area, or scaled to fit while
 /// keeping its proportions; carries a Tag and reports clicks.
@@ -9,12 +10,17 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    const QImage& Picture() const { return picture_; }
+    /// The picture; one set to come later is fetched now.
+    const QImage& Picture() const;
     void SetPicture(const QImage& picture);
+    /// Sets a picture that is fetched only when somebody first needs it (to draw it or to copy
+    /// it), so that pictures nobody looks at cost nothing.
+    void SetPictureLater(std::function<QImage()> source);
 
     bool Stretch = true;       // fill the whole area
     bool Proportional = false; // with Stretch: keep the picture's proportions, centred
     int Tag = 0;
+    QString Hint; // a text the image carries for whoever uses it later (a song's path)
 
 signals:
     void Clicked();
@@ -24,5 +30,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    mutable QImage picture_;
+    mutable std::function<QImage()> pending_;
 };

@@ -1,0 +1,106 @@
+#include "look/NastavMotivy.h"
+
+#include "look/Themes.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "settings/Config.h"
+
+#include <QFrame>
+
+namespace {
+constexpr int kTile = 115;
+constexpr std::array<int, 3> kTileLefts = {48, 182, 316};
+constexpr std::array<int, 2> kTileTops = {32, 175};
+} // namespace
+
+TNastavMotivyF::TNastavMotivyF(const std::array<QImage, 6>& backgrounds, QWidget* parent)
+    : TModalDialog(parent), backgrounds_(backgrounds)
+{
+    setObjectName(QStringLiteral("NastavMotivyF"));
+    setWindowTitle(QStringLiteral("Nastavení motivů"));
+    setFixedSize(480, 400);
+
+    img = new TImage(this);
+    img->setObjectName(QStringLiteral("img"));
+    img->setGeometry(rect());
+    img->SetPicture(backgrounds_[1]); // the designed look is that of theme 1
+
+    for (int theme = 0; theme < 6; ++theme) {
+        auto* tile = new QFrame(this);
+        tile->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        tile->setLineWidth(2);
+        tile->setGeometry(kTileLefts[theme % 3], kTileTops[theme / 3], kTile, kTile);
+        tile->setStyleSheet(QStringLiteral("QFrame { background-color: palette(button); }"));
+        if (theme == 0) { // a bevel inside the first tile
+            auto* bevel = new QFrame(tile);
+            bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+            bevel->setGeometry(1, 1, kTile - 2, kTile - 2);
+        }
+        auto* image = new TImage(tile);
+        image->setObjectName(QStringLiteral("imgMotiv%1").arg(theme));
+        image->setGeometry(3, 3, kTile - 6, kTile - 6);
+        image->SetPicture(backgrounds_[size_t(theme)]);
+        image->setCursor(Qt::PointingHandCursor);
+        image->Tag = theme;
+        image->setAccessibleName(QStringLiteral("Motiv %1").arg(theme));
+        connect(image, &TImage::Clicked, this, [this, image] { Dress(image->Tag); });
+        preview[size_t(theme)] = image;
+    }
+
+    pnlUloz = new TPanelButton(QStringLiteral("Ulož"), this);
+    pnlUloz->setObjectName(QStringLiteral("pnlUloz"));
+    pnlUloz->setGeometry(174, 316, 65, 25);
+    pnlZpet = new TPanelButton(QStringLiteral("Zpět"), this);
+    pnlZpet->setObjectName(QStringLiteral("pnlZpet"));
+    pnlZpet->setGeometry(246, 316, 65, 25);
+    btnUloz = new QPushButton(QStringLiteral("Ulož"), this);
+    btnUloz->setObjectName(QStringLiteral("btnUloz"));
+    btnUloz->setGeometry(168, 324, 75, 25);
+    btnUloz->hide();
+    btnZpet = new QPushButton(QStringLiteral("Zpět"), this);
+    btnZpet->setObjectName(QStringLiteral("btnZpet"));
+    btnZpet->setGeometry(247, 324, 75, 25);
+    btnZpet->hide();
+    btnUloz->setAutoDefault(false);
+    btnZpet->setAutoDefault(false);
+    connect(pnlUloz, &TPanelButton::Clicked, this, [this] { done(mrOk); });
+    connect(btnUloz, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(pnlZpet, &TPanelButton::Clicked, this, [this] { done(mrCancel); });
+    connect(btnZpet, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+void TNastavMotivyF::Dress(int theme)
+{
+    chosen_ = theme;
+    for (TPanelButton* button : {pnlUloz, pnlZpet}) {
+        button->SetColorValue(ThemeColor(theme));
+        button->SetTextColor(PanelCaptionColor(theme));
+    }
+    const bool plain = theme == 0;
+    pnlUloz->setVisible(!plain);
+    pnlZpet->setVisible(!plain);
+    btnUloz->setVisible(plain);
+    btnZpet->setVisible(plain);
+    if (plain) {
+        img->Stretch = true;
+        img->SetPicture(backgrounds_[0]);
+        img->hide();
+    } else if (theme >= 1 && theme <= 5) {
+        // Theme 1 fills the dialog; the others show a part of their picture at its own size.
+        img->Stretch = theme == 1;
+        img->SetPicture(backgrounds_[size_t(theme)]);
+        img->show();
+    }
+}
+
+bool ShowThemeDialog(const std::array<QImage, 6>& backgrounds, int& theme)
+{
+    TIniFile ini(ConfigFilePath());
+    TNastavMotivyF dialog(backgrounds);
+    dialog.Dress(ini.ReadInteger(Ini::Vorizi, QStringLiteral("Motiv"), 1));
+    if (dialog.exec() != mrOk)
+        return false;
+    ini.WriteInteger(Ini::Vorizi, QStringLiteral("Motiv"), dialog.ChosenTheme());
+    theme = dialog.ChosenTheme();
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/Dialog.h"
+#include "platform/Image.h"
+#include "platform/PanelButton.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <array>
+
+/// The theme dialog: six previews; a click dresses the dialog itself in that theme.
+class TNastavMotivyF : public TModalDialog {
+    Q_OBJECT
+public:
+    explicit TNastavMotivyF(const std::array<QImage, 6>& backgrounds, QWidget* parent = nullptr);
+
+    TImage* img = nullptr;
+    std::array<TImage*, 6> preview{};
+    TPanelButton* pnlUloz = nullptr;
+    TPanelButton* pnlZpet = nullptr;
+    QPushButton* btnUloz = nullptr;
+    QPushButton* btnZpet = nullptr;
+
+    int ChosenTheme() const { return chosen_; }
+    /// Dresses the dialog for a theme and makes it the chosen one.
+    void Dress(int theme);
+
+private:
+    std::array<QImage, 6> backgrounds_;
+    int chosen_ = 1;
+};
+
+/// Shows the theme dialog. On "Ulož" the chosen theme is written to vorizi.ini and handed
+/// back in `theme`; otherwise `theme` stays as it was. Returns whether it was confirmed.
+bool ShowThemeDialog(const std::array<QImage, 6>& backgrounds, int& theme);

@@ -1,0 +1,32 @@
+#include "look/PictureSets.h"
+
+QString PictureSetName(int set)
+{
+    switch (set) {
+    case ChildrenSet:
+        return QStringLiteral("Dětské vorizi s náboženskou tématikou");
+    case AdventSet:
+        return QStringLiteral("Adventní vorizi");
+    case ChristmasSet:
+        return QStringLiteral("Vánoční vorizi");
+    case EasterSet:
+        return QStringLiteral("Velikonoční vorizi");
+    default:
+        return QString();
+    }
+}
+
+int PictureSetSize(int set)
+{
+    if (set == ChildrenSet)
+        return 28;
+    return set >= AdventSet && set <= EasterSet ? 18 : 0;
+}
+
+QString SetPictureName(int set, int number)
+{
+    if (number < 1 || number > PictureSetSize(set))
+        return QString();
+    static const char* const suffixes[] = {"", "ad", "va", "ve"};
+    return QStringLiteral("Image%1%2").arg(number).arg(QLatin1String(suffixes[set]));
+}

@@ -1,0 +1,15 @@
+#include "look/frmGrafika2.h"
+
+QStringList TFrame2::PictureNames()
+{
+    QStringList names;
+    for (const char* suffix : {"ad", "va", "ve"})
+        for (int n = 1; n <= 18; ++n)
+            names << QStringLiteral("Image%1%2").arg(n).arg(QLatin1String(suffix));
+    return names;
+}
+
+TFrame2::TFrame2() : THolderPanel(PictureNames())
+{
+    setObjectName(QStringLiteral("Frame2"));
+}

@@ -1,0 +1,57 @@
+#include "platform/PanelButton.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TPanelButton::TPanelButton(const QString& caption, QWidget* parent) : QLabel(caption, parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    Restyle();
+}
+
+void TPanelButton::SetColorValue(int value)
+{
+    colorValue_ = value;
+    Restyle();
+}
+
+void TPanelButton::SetTextColor(const QColor& color)
+{
+    textColor_ = color;
+    Restyle();
+}
+
+void TPanelButton::Restyle()
+{
+    const QString background =
+        colorValue_ < 0
+            ? QStringLiteral("palette(button)")
+            : QColor(colorValue_ & 0xFF, (colorValue_ >> 8) & 0xFF, (colorValue_ >> 16) & 0xFF)
+                  .name();
+    setStyleSheet(QStringLiteral("TPanelButton { background-color: %1; color: %2;"
+                                 " border: 2px outset %1; font-weight: bold; }"
+                                 "TPanelButton:focus { border: 2px solid %2; }")
+                      .arg(background, textColor_.name()));
+}
+
+void TPanelButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+}
+
+void TPanelButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit Clicked();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}

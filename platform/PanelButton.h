@@ -1,0 +1,29 @@
+#pragma once
+#include <QLabel>
+
+/// A coloured panel that acts as a button: the themed dialogs show these instead of push
+/// buttons. Keyboard users reach it with Tab and press it with Space or Enter.
+class TPanelButton : public QLabel {
+    Q_OBJECT
+public:
+    explicit TPanelButton(const QString& caption, QWidget* parent = nullptr);
+
+    /// The panel's colour as the game stores colours (red in the lowest byte); a negative
+    /// value shows the system's button colour.
+    void SetColorValue(int value);
+    int ColorValue() const { return colorValue_; }
+    void SetTextColor(const QColor& color);
+
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Restyle();
+
+    int colorValue_ = 16759389;
+    QColor textColor_ = Qt::black;
+};
