@@ -1,0 +1,139 @@
+#include "score/ZobrazScore.h"
+
+#include "dialogs/DialogParts.h"
+#include "look/Themes.h"
+
+#include <algorithm>
+
+namespace {
+QFont LabelFont(int pixels)
+{
+    QFont font = DialogFont();
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                  int pixels)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // players' names are shown as typed, never as markup
+    label->setFont(LabelFont(pixels));
+    label->move(left, top);
+    label->adjustSize();
+    SetTextColor(label, Qt::yellow);
+    return label;
+}
+
+constexpr std::array<int, 4> kPlaceTops = {72, 96, 120, 144};
+} // namespace
+
+TScoreF::TScoreF(QWidget* parent) : TModalDialog(parent)
+{
+    setObjectName(QStringLiteral("ScoreF"));
+    setWindowTitle(QStringLiteral("Vyhlášení vítězů"));
+    FixDialogSize(this, 300, 250);
+    setFont(DialogFont());
+
+    Panel = new QWidget(this);
+    Panel->setObjectName(QStringLiteral("Panel"));
+    Panel->setGeometry(rect());
+
+    Image1 = new TImage(Panel);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Panel->rect());
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->SetPicture(DesignedDialogBackground());
+
+    Label5 =
+        MakeLabel(Panel, QStringLiteral("Label5"), QStringLiteral("Vyhlášení vítězů"), 80, 24, 16);
+    static const std::array<QString, 4> captions = {
+        QStringLiteral("1. místo: "), QStringLiteral("2. místo:"), QStringLiteral("3. místo:"),
+        QStringLiteral("4. místo:")};
+    // Our font is wider than the designed one: the texts of the places stand at 77 as designed
+    // unless the widest caption reaches there, and then just after it, all four in one column.
+    int textLeft = 77;
+    for (size_t i = 0; i < 4; ++i) {
+        lbl[i] = MakeLabel(Panel, QStringLiteral("lbl%1").arg(i + 1), captions[i], 16,
+                           kPlaceTops[i], 13);
+        textLeft = std::max(textLeft, lbl[i]->x() + lbl[i]->width());
+    }
+    for (size_t i = 0; i < 4; ++i)
+        L[i] = MakeLabel(Panel, QStringLiteral("L%1").arg(i + 1), QString(), textLeft,
+                         kPlaceTops[i], 13);
+    for (size_t i = 2; i < 4; ++i) {
+        lbl[i]->hide();
+        L[i]->hide();
+    }
+
+    Panel1 = new TPanelButton(QStringLiteral("Zpět"), Panel);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(120, 184, 65, 25);
+    Panel1->SetColorValue(kDesignedPanelColor);
+    Panel1->SetTextColor(PanelCaptionColor(1));
+
+    Button1 = new QPushButton(QStringLiteral("Zpět"), Panel);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(117, 178, 75, 25);
+    Button1->setAccessibleName(QStringLiteral("Zpět"));
+    Button1->hide();
+
+    connect(Image1, &TImage::Clicked, this, [this] { done(mrCancel); });
+    connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrCancel); });
+    connect(Button1, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+void TScoreF::Dress(int theme, const QImage& background, const QImage& designedBackground)
+{
+    const bool known = theme >= 0 && theme <= 5;
+    Image1->setVisible(theme != 0);
+    Image1->Stretch = !known || theme == 1;
+    Image1->SetPicture(known ? background : designedBackground);
+
+    Panel1->setVisible(theme != 0);
+    Button1->setVisible(theme == 0);
+    if (theme >= 2 && theme <= 5) {
+        Panel1->SetColorValue(ThemeColor(theme));
+        Panel1->SetTextColor(PanelCaptionColor(theme));
+    }
+
+    const QColor text = theme == 0 || theme == 4 ? QColor(Qt::black) : QColor(Qt::yellow);
+    SetTextColor(Label5, text);
+    for (size_t i = 0; i < 4; ++i) {
+        SetTextColor(lbl[i], text);
+        SetTextColor(L[i], text);
+    }
+}
+
+void TScoreF::SetPlaces(int playerCount, const std::array<QString, 4>& places)
+{
+    for (size_t i = 0; i < 4; ++i) {
+        L[i]->setText(places[i]);
+        L[i]->adjustSize();
+        const bool shown = i < 2 || int(i) < playerCount;
+        lbl[i]->setVisible(shown);
+        L[i]->setVisible(shown);
+    }
+}
+
+QString PlaceText(const QString& name, int pairs)
+{
+    return name + QStringLiteral(" (") + QString::number(pairs) + QLatin1Char(')');
+}
+
+void ShowWinners(const QImage& background, const QImage& designedBackground, int playerCount,
+                 const std::array<QString, 4>& places)
+{
+    TScoreF window;
+    window.SetPlaces(playerCount, places);
+    window.Dress(ReadThemeNumber(), background, designedBackground);
+    CentreOnScreen(&window);
+    window.exec();
+}
+
+void ShowWinners(const QImage& background, int playerCount, const std::array<QString, 4>& places)
+{
+    ShowWinners(background, DesignedDialogBackground(), playerCount, places);
+}
