@@ -1,15 +1,25 @@
 #include "app/Lot.h"
 
 #include "app/func.h"
+#include "look/MenuStyle.h"
+#include "look/NastavMotivy.h"
+#include "look/PictureSets.h"
+#include "look/Themes.h"
+#include "look/frmGrafika.h"
+#include "look/frmGrafika2.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
+#include "score/frmScore.h"
 #include "settings/Config.h"
 #include "settings/Levels.h"
+#include "tables/Query.h"
+#include "tables/Table.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
@@ -105,6 +115,11 @@ void TLotF::CreateComponents()
         backdrop->SetPicture(BlackSquare());
     }
 
+    // The holder panels exist from the start, so that no command meets them missing even when
+    // start-up stopped early; their pictures are decoded only when first used.
+    Frame1 = new TFrame1;
+    Frame2 = new TFrame2;
+
     Timer1Audio = new TTimer(this, 5000);
     Timer2Karta = new TTimer(this, 2000);
     TimerPC = new TTimer(this, 1000);
@@ -113,6 +128,9 @@ void TLotF::CreateComponents()
     Timer2Karta->setObjectName(QStringLiteral("Timer2Karta"));
     TimerPC->setObjectName(QStringLiteral("TimerPC"));
     TimerPC2->setObjectName(QStringLiteral("TimerPC2"));
+    Timer1Audio->OnTimer = [this] { Timer1AudioTimer(); };
+    Timer2Karta->OnTimer = [this] { Timer2KartaTimer(); };
+    Q1 = std::make_unique<TQuery>();
 }
 
 QMenu* TLotF::AddLayoutMenu(QMenu* parent, const QString& caption, const QString& prefix,
@@ -142,6 +160,7 @@ void TLotF::CreateMenu()
     Action1 = named(own->addAction(QStringLiteral("&Nová hra")), "Action1");
     Action2 = named(own->addAction(QStringLiteral("N&astavení")), "Action2");
     Action4 = named(own->addAction(QStringLiteral("Na&stavení motivů")), "Action4");
+    ConnectGuarded(Action4, [this] { Action4Execute(); });
 
     QMenu* pictures = ActionMainMenuBar1->addMenu(QStringLiteral("&Obrázkové vorizi"));
     AddLayoutMenu(pictures, QStringLiteral("&Chci hrát proti jinému hráči"),
@@ -164,6 +183,13 @@ void TLotF::CreateMenu()
                      "Action10");
 
     Action3 = named(ActionMainMenuBar1->addAction(QStringLiteral("&Konec")), "Action3");
+
+    // One style draws the bar and every menu; a menu repaints itself each time it opens.
+    MenuStyle = new TMenuStyle;
+    MenuStyle->setParent(this);
+    ActionMainMenuBar1->setStyle(MenuStyle);
+    for (QMenu* menu : ActionMainMenuBar1->findChildren<QMenu*>())
+        menu->setStyle(MenuStyle);
     ConnectGuarded(Action3, [this] { Action3Execute(); });
 }
 
@@ -180,8 +206,26 @@ void TLotF::FormCreate()
     TempFolder = TempFolderPath();
     LoadSettings();
     PlaceWindow();
+    OpenTables();
     MediaList = new QStringList;
+    for (int n = 1; n <= 28; ++n)
+        BuildSetPicture(n, PictureSet);
+    DealBoard(0, false);
+    ApplyTheme(ThemeNumber);
     GameInProgress = false;
+    FreeBadges();
+}
+
+void TLotF::OpenTables()
+{
+    tblHra = std::make_unique<TTable>(HraTable(), TempFolder + QStringLiteral("hra.dat"));
+    if (!tblHra->Exists())
+        tblHra->CreateTable();
+    tblHra->Open();
+    tblPisne = std::make_unique<TTable>(PisneTable(), DataFolder() + QStringLiteral("pisne.dat"));
+    if (!tblPisne->Exists())
+        tblPisne->CreateTable();
+    tblPisne->Open();
 }
 
 void TLotF::PlaceWindow()
@@ -253,6 +297,11 @@ void TLotF::FormResize()
 
 bool TLotF::FormCloseQuery()
 {
+    if (tblPisne)
+        tblPisne->Close();
+    if (tblHra)
+        tblHra->Close();
+    Q1->Close();
     return true;
 }
 
@@ -269,18 +318,76 @@ void TLotF::FormDestroy()
         StopSong();
         delete MediaList;
         MediaList = nullptr;
-        for (int i = 1; i <= CardCount; ++i) {
-            delete CardImage[i];
-            CardImage[i] = nullptr;
-        }
+        FreeBoard();
+        FreeBadges();
+        FreeFacePictures();
+        delete Frame1;
+        Frame1 = nullptr;
+        delete Frame2;
+        Frame2 = nullptr;
     } catch (...) {
     }
 }
 
-void TLotF::StopSong()
+void TLotF::BuildSetPicture(int number, int set)
 {
-    Timer1Audio->SetEnabled(false);
-    MediaPlayer1.Close();
+    if (number < 1 || number > 28)
+        return;
+    auto* face = new TImage; // never shown: a store the cards copy their faces from
+    face->resize(90, 90);
+    FacePicture[size_t(number)] = face;
+    const QString name = SetPictureName(set, number);
+    if (name.isEmpty())
+        return;
+    // The holder panels live as long as the window, longer than any face picture.
+    THolderPanel* holder = set == ChildrenSet ? static_cast<THolderPanel*>(Frame1) : Frame2;
+    face->SetPictureLater([holder, name] { return holder->Picture(name); });
+}
+
+void TLotF::FreeFacePictures()
+{
+    for (TImage*& face : FacePicture) {
+        delete face;
+        face = nullptr;
+    }
+}
+
+void TLotF::ApplyTheme(int theme)
+{
+    const auto pictures = ThemePictures(theme);
+    if (!pictures)
+        return;
+    MenuStyle->SetColors(*MenuColorsOfTheme(theme));
+    ActionMainMenuBar1->update();
+    Image1->SetPicture(Frame1->Picture(pictures->background));
+    imgKarta->SetPicture(Frame1->Picture(pictures->cardBack));
+    imgKartaNota->SetPicture(Frame1->Picture(pictures->noteFace));
+    imgHrac->SetPicture(Frame1->Picture(pictures->badge));
+    imgHracAkt->SetPicture(Frame1->Picture(pictures->badgeOnTurn));
+}
+
+std::array<QImage, 6> TLotF::ThemeBackgrounds() const
+{
+    std::array<QImage, 6> backgrounds;
+    for (int theme = 0; theme < 6; ++theme)
+        backgrounds[size_t(theme)] = Frame1->Picture(ThemeBackgroundName(theme));
+    return backgrounds;
+}
+
+void TLotF::Action4Execute()
+{
+    StopSong();
+    int chosen = ThemeNumber;
+    ShowThemeDialog(ThemeBackgrounds(), chosen);
+    if (chosen != ThemeNumber)
+        ApplyTheme(chosen);
+    // Also after "Zpět": a card turned up in the running turn shows its back again.
+    for (int i = 1; i <= CardCount; ++i)
+        if (CardImage[i])
+            CardImage[i]->SetPicture(imgKarta->Picture());
+    // The badges take the theme's backgrounds; the player on turn keeps the highlight.
+    RedrawBadges();
+    ThemeNumber = chosen;
 }
 
 void TLotF::Action3Execute()
@@ -307,7 +414,16 @@ void TLotF::closeEvent(QCloseEvent* event)
 
 bool TLotF::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Panel1 && event->type() == QEvent::Resize)
+    if (watched == Panel1 && event->type() == QEvent::Resize) {
         Image1->setGeometry(Panel1->rect());
+        // Badges keep their distance from the bottom edge.
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->oldSize().isValid()) {
+            const int grown = resize->size().height() - resize->oldSize().height();
+            for (TfrmScoreF* badge : Badge)
+                if (badge)
+                    badge->move(badge->x(), badge->y() + grown);
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }

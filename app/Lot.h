@@ -5,12 +5,20 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
+class TFrame1;
+class TMenuStyle;
+class TFrame2;
+class TfrmScoreF;
+class TQuery;
+class TTable;
 class QFrame;
 class QMenu;
 class QMenuBar;
@@ -31,6 +39,7 @@ public:
 
     // Components.
     QMenuBar* ActionMainMenuBar1 = nullptr;
+    TMenuStyle* MenuStyle = nullptr; // draws the bar and menus in the theme's colours
     QFrame* Panel1 = nullptr;
     TImage* Image1 = nullptr;
     TImage* imgKarta = nullptr;
@@ -44,6 +53,11 @@ public:
     TTimer* Timer2Karta = nullptr;
     TTimer* TimerPC = nullptr;
     TTimer* TimerPC2 = nullptr;
+    TFrame1* Frame1 = nullptr; // holder panels of the built-in pictures, never shown
+    TFrame2* Frame2 = nullptr;
+    std::unique_ptr<TTable> tblHra;   // the board state table in the working folder
+    std::unique_ptr<TTable> tblPisne; // the user's media lists beside the program
+    std::unique_ptr<TQuery> Q1;       // the computer opponent's queries
 
     // Menu commands (the layout items are found by their names, e.g. "act_obr_hrac_12").
     QAction* Action1 = nullptr;
@@ -79,6 +93,9 @@ public:
     std::array<int, 57> PairOfCard{};
     std::array<TImage*, 57> CardImage{};
     QStringList* MediaList = nullptr;
+    std::array<TImage*, 57> FacePicture{};
+    std::array<TfrmScoreF*, 5> Badge{};
+    QRandomGenerator Random;
     int PictureSet = 0;
     int PictureLayout = 4;
     int SoundLayout = 4;
@@ -97,7 +114,24 @@ public:
     bool FormCloseQuery();
     void FormDestroy();
 
+    void BuildSetPicture(int number, int set);
+    void DealBoard(int layout, bool visible);
+    void ResetScores(bool labelsOnly);
+    void ShowScoreAndNext(int player, int score);
+    void Image1Click(TImage* card);
+    void Image1aClick(TImage* card);
+    void Timer2KartaTimer();
+    void RecordCardTurn(int pair, int position, int player, bool found);
+    void FitOwnPicture(TImage* card, const QString& file, TImage* backdrop);
+    void PlayCardSong(int pair);
+    QString CardSongPath(int pair) const;
+    void Timer1AudioTimer();
+    /// Stops the song of a turned sound card: excerpt timer off, player closed.
+    void StopSong();
+    void ApplyTheme(int theme);
+
     void Action3Execute();
+    void Action4Execute();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -110,7 +144,19 @@ private:
     QMenu* AddLayoutMenu(QMenu* parent, const QString& caption, const QString& prefix,
                          bool allLayouts);
     void PlaceWindow();
-    void StopSong();
+    void OpenTables();
+    void FreeBoard();
+    void FreeBadges();
+    void RedrawBadges();
+    void EmptyBoardTable();
+    void FillBoardTable();
+    void CreateCards(int layout, bool visible);
+    void ShowPictureFace(TImage* card, int position, TImage* backdrop);
+    void TurnBack(int position, TImage* backdrop, bool ownPictures);
+    void EndGame();
+    QString SongPathOf(int pair) const;
+    void FreeFacePictures();
+    std::array<QImage, 6> ThemeBackgrounds() const;
 
     bool destroyed_ = false;
 };

@@ -7,17 +7,22 @@
 #include <cstring>
 
 int StartupProbe(int argc, char** argv);
+bool IsStartupProbe(const char* argument);
 void BenchStartup();
+void BenchTables();
+void BenchGame();
 
 namespace {
 const BenchGroup kGroups[] = {
     {"startup", BenchStartup},
+    {"tables", BenchTables},
+    {"game", BenchGame},
 };
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--startup-probe") == 0)
+    if (argc > 1 && IsStartupProbe(argv[1]))
         return StartupProbe(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Rodinné vorizi"));

@@ -177,7 +177,6 @@ void TestMainWindow::startsWithDefaultsWithoutConfiguration()
     QVERIFY(!window.AutoPickPictures);
     QVERIFY(!window.AutoPickSongs);
     QVERIFY(!window.GameInProgress);
-    QVERIFY(!window.BoardBuilt);
     QCOMPARE(window.Timer1Audio->Interval(), 8000);
     QCOMPARE(window.Timer2Karta->Interval(), 3000);
     for (TTimer* timer : {window.Timer1Audio, window.Timer2Karta, window.TimerPC, window.TimerPC2})

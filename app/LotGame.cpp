@@ -1,0 +1,381 @@
+// The main window's game: dealing a board, the badges, the turn of two cards and its
+// evaluation, and the end of a game.
+#include "app/Lot.h"
+
+#include "app/func.h"
+#include "dialogs/Zpravap.h"
+#include "look/PictureFile.h"
+#include "look/PictureSets.h"
+#include "platform/Error.h"
+#include "platform/ErrorGuard.h"
+#include "look/frmGrafika.h"
+#include "score/ZobrazScore.h"
+#include "score/frmScore.h"
+#include "settings/Config.h"
+#include "tables/Table.h"
+
+#include <QDateTime>
+
+namespace {
+constexpr int kCardSize = 90;
+} // namespace
+
+void TLotF::ResetScores(bool labelsOnly)
+{
+    if (labelsOnly) {
+        for (int p = 1; p <= PlayerCount && p <= 4; ++p)
+            if (Badge[size_t(p)])
+                Badge[size_t(p)]->SetCount(0);
+        return;
+    }
+    PairOfCard.fill(0);
+    for (int p = 1; p <= PlayerCount && p <= 4; ++p)
+        Score[size_t(p)] = 0;
+}
+
+void TLotF::FreeBoard()
+{
+    for (int i = 1; i <= 56; ++i) {
+        delete CardImage[size_t(i)];
+        CardImage[size_t(i)] = nullptr;
+    }
+}
+
+void TLotF::FreeBadges()
+{
+    for (TfrmScoreF*& badge : Badge) {
+        delete badge;
+        badge = nullptr;
+    }
+}
+
+void TLotF::EmptyBoardTable()
+{
+    if (!tblHra || !tblHra->Active())
+        return;
+    tblHra->First();
+    while (!tblHra->Eof())
+        tblHra->Delete();
+}
+
+void TLotF::FillBoardTable()
+{
+    if (!tblHra || !tblHra->Active())
+        return;
+    for (int i = 1; i <= CardCount; ++i) {
+        tblHra->Insert();
+        tblHra->SetField(QStringLiteral("CISLO_PARU"), PairOfCard[size_t(i)]);
+        tblHra->SetField(QStringLiteral("CISLO_PORADI"), i);
+        tblHra->SetField(QStringLiteral("HRAC"), 0);
+        tblHra->SetField(QStringLiteral("POCET_OTOC"), 0);
+        tblHra->SetField(QStringLiteral("UHADNUTA"), 0);
+        try {
+            tblHra->Post();
+        } catch (const std::exception&) {
+            tblHra->Cancel(); // the card stays on the board without its row
+        }
+    }
+}
+
+void TLotF::CreateCards(int layout, bool visible)
+{
+    const QPoint origin =
+        CardGridOrigin(layout, ColumnCount, CardCount, frameGeometry().size());
+    for (int i = 1; i <= CardCount; ++i) {
+        auto* card = new TImage(Panel1);
+        card->setObjectName(QStringLiteral("Karta%1").arg(i));
+        card->Tag = i;
+        card->setGeometry(origin.x() + ((i - 1) % ColumnCount) * 95,
+                          origin.y() + ((i - 1) / ColumnCount) * 95, kCardSize, kCardSize);
+        card->SetPicture(imgKarta->Picture());
+        card->setCursor(Qt::PointingHandCursor);
+        connect(card, &TImage::Clicked, this, [this, card] {
+            Guarded([this, card] { PictureGame ? Image1Click(card) : Image1aClick(card); });
+        });
+        card->setVisible(visible);
+        CardImage[size_t(i)] = card;
+    }
+}
+
+void TLotF::DealBoard(int layout, bool visible)
+{
+    StopSong();
+    BoardBuilt = false;
+    FreeBoard(); // no card of an earlier board may stay behind on the panel
+    ResetScores(false);
+    EmptyBoardTable();
+    ClickLock = false;
+    Timer2Karta->SetEnabled(false);
+    TimerPC->SetEnabled(false);
+    TimerPC2->SetEnabled(false);
+    TimerPC->Tag = 0;
+    if (Level == 4) {
+        TimerPC->SetInterval(100);
+        TimerPC2->SetInterval(100);
+    }
+    CardCount = CardCountForLayout(layout);
+    ColumnCount = ColumnCountForLayout(layout);
+    FreeFacePictures();
+    Random.seed(quint32(QDateTime::currentMSecsSinceEpoch() ^ quintptr(this)) ^
+                quint32(QDateTime::currentDateTime().time().msec() * 7919));
+
+    int pool = 10; // the built-in songs
+    if (PictureGame) {
+        const int set = PictureSetSize(PictureSet) == 18 ? PictureSet : ChildrenSet;
+        pool = PictureSetSize(set);
+        for (int n = 1; n <= pool; ++n)
+            BuildSetPicture(n, set);
+    }
+    const std::vector<int> deck = SettingsGame ? DealSettingsPairs(CardCount, Random)
+                                               : DealMenuPairs(CardCount, pool, Random);
+    CreateCards(layout, visible);
+    for (int i = 1; i <= CardCount; ++i)
+        PairOfCard[size_t(i)] = deck[size_t(i)];
+
+    FreeBadges();
+    for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
+        auto* badge = new TfrmScoreF(Panel1);
+        badge->move(211 * p - 206, frameGeometry().height() - 116);
+        badge->SetName(PlayerName[size_t(p)]);
+        badge->show();
+        Badge[size_t(p)] = badge;
+    }
+    FillBoardTable();
+    CurrentPlayer = 1;
+    FirstCard = 0;
+    SecondCard = 0;
+    PairsFound = 0;
+    ResetScores(true);
+    panelCB1->hide();
+    panelCB2->hide();
+    GameInProgress = true;
+    ShowScoreAndNext(0, 0);
+    BoardBuilt = true;
+}
+
+void TLotF::ShowScoreAndNext(int player, int score)
+{
+    const int shown = player <= 0 ? 1 : player;
+    if (shown > 4 || !Badge[size_t(shown)])
+        return;
+    for (int p = 1; p <= PlayerCount && p <= 4; ++p)
+        if (Badge[size_t(p)])
+            Badge[size_t(p)]->SetOnTurn(false, imgHrac->Picture());
+    Badge[size_t(shown)]->SetCount(score);
+    const int next = player < PlayerCount ? player + 1 : 1;
+    if (next >= 1 && next <= 4 && Badge[size_t(next)])
+        Badge[size_t(next)]->SetOnTurn(true, imgHracAkt->Picture());
+}
+
+void TLotF::RedrawBadges()
+{
+    if (CurrentPlayer < 1 || CurrentPlayer > 4)
+        return;
+    for (int p = 1; p <= PlayerCount && p <= 4; ++p)
+        if (Badge[size_t(p)])
+            Badge[size_t(p)]->SetOnTurn(false, imgHrac->Picture());
+    if (TfrmScoreF* badge = Badge[size_t(CurrentPlayer)]) {
+        badge->SetOnTurn(true, imgHracAkt->Picture());
+        badge->SetCount(Score[size_t(CurrentPlayer)]);
+    }
+}
+
+void TLotF::RecordCardTurn(int pair, int position, int player, bool found)
+{
+    if (!tblHra || !tblHra->Active() || !tblHra->FindKey(pair, position))
+        return;
+    const int turns = tblHra->FieldAsInteger(QStringLiteral("POCET_OTOC"));
+    tblHra->Edit();
+    tblHra->SetField(QStringLiteral("CISLO_PARU"), pair);
+    tblHra->SetField(QStringLiteral("CISLO_PORADI"), position);
+    tblHra->SetField(QStringLiteral("HRAC"), player);
+    if (found) {
+        tblHra->SetField(QStringLiteral("UHADNUTA"), 1);
+    } else {
+        tblHra->SetField(QStringLiteral("POCET_OTOC"), turns + 1);
+        tblHra->SetField(QStringLiteral("UHADNUTA"), 0);
+    }
+    try {
+        tblHra->Post();
+    } catch (const std::exception&) {
+        tblHra->Cancel();
+    }
+}
+
+void TLotF::FitOwnPicture(TImage* card, const QString& file, TImage* backdrop)
+{
+    card->SetPicture(LoadPictureFile(file, QSize(kCardSize, kCardSize)));
+    backdrop->setGeometry(card->x(), card->y(), kCardSize, kCardSize);
+    backdrop->show();
+    backdrop->stackUnder(card);
+    const FittedPicture fitted = FitPictureInCell(card->Picture().size());
+    card->setGeometry(QRect(card->pos() + fitted.offset, fitted.size));
+}
+
+void TLotF::ShowPictureFace(TImage* card, int position, TImage* backdrop)
+{
+    const int pair = PairOfCard[size_t(position)];
+    if (SettingsGame && PictureSource != 0) {
+        if (pair < 1 || pair > MediaList->size())
+            throw VoriziError(QStringLiteral("Obrázek dvojice %1 není v seznamu.").arg(pair));
+        FitOwnPicture(card, MediaList->at(pair - 1), backdrop);
+        return;
+    }
+    TImage* face = pair >= 1 && pair <= 56 ? FacePicture[size_t(pair)] : nullptr;
+    if (!face)
+        throw VoriziError(QStringLiteral("Obrázek dvojice %1 chybí.").arg(pair));
+    card->SetPicture(face->Picture());
+}
+
+void TLotF::Image1Click(TImage* card)
+{
+    if (ClickLock)
+        return;
+    if (Timer2Karta->Enabled())
+        Timer2KartaTimer();
+    const int position = card->Tag;
+    if (FirstCard == 0 && position != 0) {
+        FirstCard = position;
+        try {
+            ShowPictureFace(card, position, panelCB1);
+            RecordCardTurn(PairOfCard[size_t(position)], FirstCard, CurrentPlayer, false);
+        } catch (const std::exception&) {
+            // The card counts as turned and keeps its back; the turn goes on.
+        }
+    } else if (SecondCard == 0 && position != 0 && position != FirstCard) {
+        if (AgainstComputer)
+            ClickLock = true;
+        SecondCard = position;
+        try {
+            ShowPictureFace(card, position, panelCB2);
+        } catch (const std::exception&) {
+            // Without its face the card shows its back, and the turn still reaches its
+            // evaluation after the usual wait.
+            card->SetPicture(imgKarta->Picture());
+        }
+        if (PairOfCard[size_t(FirstCard)] == PairOfCard[size_t(SecondCard)])
+            ClickLock = false;
+        RecordCardTurn(PairOfCard[size_t(position)], SecondCard, CurrentPlayer, false);
+        Timer2Karta->SetEnabled(true);
+    }
+}
+
+void TLotF::Image1aClick(TImage* card)
+{
+    if (ClickLock) {
+        if (FirstCard != 0 && SecondCard != 0)
+            Timer2KartaTimer();
+        return;
+    }
+    const int position = card->Tag;
+    if (FirstCard == 0 && position != 0) {
+        FirstCard = position;
+        PlayCardSong(PairOfCard[size_t(position)]);
+        card->SetPicture(imgKartaNota->Picture());
+        RecordCardTurn(PairOfCard[size_t(position)], FirstCard, CurrentPlayer, false);
+    } else if (SecondCard == 0 && position != 0 && position != FirstCard) {
+        if (AgainstComputer)
+            ClickLock = true;
+        SecondCard = position;
+        Timer1Audio->SetEnabled(false);
+        PlayCardSong(PairOfCard[size_t(position)]);
+        card->SetPicture(imgKartaNota->Picture());
+        if (PairOfCard[size_t(FirstCard)] == PairOfCard[size_t(SecondCard)])
+            ClickLock = false;
+        RecordCardTurn(PairOfCard[size_t(position)], SecondCard, CurrentPlayer, false);
+        Timer2Karta->SetEnabled(true);
+    } else {
+        // A click on the turned card, or while two wait, evaluates at once.
+        Timer2KartaTimer();
+    }
+}
+
+void TLotF::TurnBack(int position, TImage* backdrop, bool ownPictures)
+{
+    TImage* card = CardImage[size_t(position)];
+    if (!card)
+        return;
+    if (card->Tag != 0)
+        card->SetPicture(imgKarta->Picture());
+    if (ownPictures)
+        card->setGeometry(backdrop->x(), backdrop->y(), kCardSize, kCardSize);
+    else if (card->Tag != 0)
+        card->resize(kCardSize, kCardSize);
+}
+
+void TLotF::Timer2KartaTimer()
+{
+    Timer2Karta->SetEnabled(false);
+    if (!PictureGame)
+        StopSong();
+    if (FirstCard == 0 || SecondCard == 0)
+        return;
+    TImage* first = CardImage[size_t(FirstCard)];
+    TImage* second = CardImage[size_t(SecondCard)];
+    const int pair = PairOfCard[size_t(FirstCard)];
+    if (pair == PairOfCard[size_t(SecondCard)]) {
+        first->Tag = 0;
+        second->Tag = 0;
+        ++PairsFound;
+        const int score = ++Score[size_t(CurrentPlayer)];
+        first->hide();
+        second->hide();
+        RecordCardTurn(pair, FirstCard, CurrentPlayer, true);
+        RecordCardTurn(pair, SecondCard, CurrentPlayer, true);
+        if (TfrmScoreF* badge = Badge[size_t(CurrentPlayer)])
+            badge->AddFoundPair(score, first);
+        if (!PictureGame)
+            first->Hint = CardSongPath(pair);
+    }
+    if (PairsFound == CardCount / 2) {
+        EndGame();
+        return;
+    }
+    const bool ownPictures = PictureGame && SettingsGame && PictureSource > 0;
+    TurnBack(FirstCard, panelCB1, ownPictures);
+    TurnBack(SecondCard, panelCB2, ownPictures);
+    if (ownPictures) {
+        panelCB1->hide();
+        panelCB2->hide();
+    }
+    if (first->Tag != 0 || second->Tag != 0) { // a miss: the turn passes on
+        FirstCard = 0;
+        SecondCard = 0;
+        ShowScoreAndNext(CurrentPlayer, Score[size_t(CurrentPlayer)]);
+        CurrentPlayer = CurrentPlayer < PlayerCount ? CurrentPlayer + 1 : 1;
+        if (AgainstComputer) {
+            if (TimerPC->Tag == 0) {
+                TimerPC->Tag = 1;
+                TimerPC->SetEnabled(true);
+            }
+            if (TimerPC->Tag == 2) {
+                TimerPC->Tag = 0;
+                ClickLock = false;
+            }
+        }
+        return;
+    }
+    FirstCard = 0; // a pair: the same player goes on
+    SecondCard = 0;
+    if (TfrmScoreF* badge = Badge[size_t(CurrentPlayer)])
+        badge->SetCount(Score[size_t(CurrentPlayer)]);
+    if (AgainstComputer && ClickLock)
+        TimerPC->SetEnabled(true);
+}
+
+void TLotF::EndGame()
+{
+    GameInProgress = false;
+    if (TfrmScoreF* badge = Badge[size_t(CurrentPlayer)])
+        badge->SetCount(Score[size_t(CurrentPlayer)]);
+    if (SettingsGame) {
+        panelCB1->hide();
+        panelCB2->hide();
+    }
+    const std::array<RankedPlayer, 4> ranked = RankPlayers(PlayerName, Score, PlayerCount);
+    std::array<QString, 4> places;
+    for (size_t i = 0; i < 4; ++i)
+        places[i] = PlaceText(ranked[i].name, ranked[i].score);
+    ShowWinners(Image1->Picture(), Frame1->Picture(QStringLiteral("imgPoz1")), PlayerCount,
+                places);
+}

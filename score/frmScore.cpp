@@ -1,0 +1,91 @@
+#include "score/frmScore.h"
+
+#include <QMouseEvent>
+
+namespace {
+QFont NameFont(int points)
+{
+    QFont font(QStringLiteral("Liberation Sans"), points, QFont::Bold);
+    return font;
+}
+} // namespace
+
+TfrmScoreF::TfrmScoreF(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("frmScoreF"));
+    setFixedSize(206, 56);
+    setCursor(Qt::PointingHandCursor);
+
+    Image1 = new TImage(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(rect());
+
+    lblJmeno = new QLabel(this);
+    lblJmeno->setObjectName(QStringLiteral("lblJmeno"));
+    lblJmeno->setGeometry(5, 17, 197, 30);
+    lblJmeno->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblJmeno->setFont(NameFont(14));
+
+    lblUhod = new QLabel(QStringLiteral("0"), this);
+    lblUhod->setObjectName(QStringLiteral("lblUhod"));
+    QFont countFont(QStringLiteral("DejaVu Sans"));
+    countFont.setPixelSize(13);
+    countFont.setBold(true);
+    lblUhod->setFont(countFont);
+    lblUhod->move(188, 38);
+    lblUhod->adjustSize();
+
+    for (QLabel* label : {lblJmeno, lblUhod}) {
+        label->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TfrmScoreF::SetName(const QString& name)
+{
+    lblJmeno->setText(name);
+    setAccessibleName(name);
+}
+
+void TfrmScoreF::SetCount(int count)
+{
+    lblUhod->setText(QString::number(count));
+    lblUhod->adjustSize();
+    setAccessibleDescription(QStringLiteral("Nalezené dvojice: %1").arg(count));
+}
+
+void TfrmScoreF::SetOnTurn(bool onTurn, const QImage& background)
+{
+    Image1->SetPicture(background);
+    lblJmeno->setFont(NameFont(onTurn ? 20 : 14));
+    lblJmeno->move(5, onTurn ? 13 : 17);
+}
+
+void TfrmScoreF::AddFoundPair(int number, TImage* firstCard)
+{
+    if (number < 1 || number >= int(FoundList.size()))
+        return;
+    FoundCount = number;
+    FoundList[size_t(number)] = firstCard;
+}
+
+void TfrmScoreF::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+}
+
+QPoint FoundPairsStripPosition(QPoint cursor, QSize screen, int foundCount)
+{
+    const int rows = foundCount / 8 + 1;
+    int x = cursor.x() - 100;
+    int y = cursor.y() - 160;
+    if (screen.width() < foundCount * 100 + x)
+        x = screen.width() - foundCount * 100 - 90;
+    if (screen.height() < rows * 100 + y + 40)
+        y = screen.height() - rows * 97 - 100;
+    if (x < 10)
+        x = 50;
+    return {x, y};
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/Image.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPoint>
+#include <QSize>
+#include <vector>
+
+/// A player's score badge at the lower edge of the board: name, pairs found, and the pairs
+/// themselves (the first card of each), which the found-pairs strip shows.
+class TfrmScoreF : public QFrame {
+    Q_OBJECT
+public:
+    explicit TfrmScoreF(QWidget* parent = nullptr);
+
+    TImage* Image1 = nullptr;
+    QLabel* lblJmeno = nullptr;
+    QLabel* lblUhod = nullptr;
+
+    /// Pairs found by the player; FoundList[k] (1-based) is the first card of pair k.
+    int FoundCount = 0;
+    std::vector<TImage*> FoundList = std::vector<TImage*>(29, nullptr);
+
+    void SetName(const QString& name);
+    void SetCount(int count);
+    /// Dresses the badge as the player on turn (larger name, other background) or not.
+    void SetOnTurn(bool onTurn, const QImage& background);
+    void AddFoundPair(int number, TImage* firstCard);
+
+signals:
+    /// A click on the background, the name or the count.
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+/// Where the found-pairs strip of a badge opens: near the mouse, kept on the screen.
+QPoint FoundPairsStripPosition(QPoint cursor, QSize screen, int foundCount);
