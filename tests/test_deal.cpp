@@ -46,6 +46,8 @@ private slots:
     void badgesAfterDealAndMisses();
     void badgesKeepTheirDistanceFromTheBottom();
     void startUpLeavesAnEmptyBoard();
+    void stripPositionFromABadgeClick_data();
+    void stripPositionFromABadgeClick();
 };
 
 void TestDeal::firstCardOfEachLayout_data()
@@ -287,6 +289,27 @@ void TestDeal::startUpLeavesAnEmptyBoard()
     for (int i = 1; i <= 12; ++i)
         QVERIFY(window.CardImage[size_t(i)] && !window.CardImage[size_t(i)]->isVisible());
     QCOMPARE(window.tblHra->RecordCount(), 12);
+}
+
+void TestDeal::stripPositionFromABadgeClick_data()
+{
+    QTest::addColumn<QPoint>("cursor");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<QPoint>("strip");
+    // A screen of 1366 x 768.
+    QTest::newRow("middle of the screen") << QPoint(600, 700) << 3 << QPoint(500, 540);
+    QTest::newRow("12 pairs near the left edge: x = 50") << QPoint(30, 700) << 12
+                                                          << QPoint(50, 474);
+    QTest::newRow("7 pairs near the right edge") << QPoint(1300, 700) << 7 << QPoint(576, 540);
+    QTest::newRow("high up: stays where it is") << QPoint(400, 300) << 9 << QPoint(300, 140);
+}
+
+void TestDeal::stripPositionFromABadgeClick()
+{
+    QFETCH(QPoint, cursor);
+    QFETCH(int, found);
+    QFETCH(QPoint, strip);
+    QCOMPARE(FoundPairsStripPosition(cursor, QSize(1366, 768), found), strip);
 }
 
 QTEST_MAIN(TestDeal)

@@ -8,6 +8,7 @@
 #include "look/frmGrafika.h"
 #include "look/frmGrafika2.h"
 #include "platform/ErrorGuard.h"
+#include "score/frmScore.h"
 #include "support/ModalDriver.h"
 #include "support/TestFolders.h"
 
@@ -70,6 +71,7 @@ private slots:
     void themeDialogPlainThemeShowsPushButtons();
     void themeDialogWithUnknownStoredTheme();
     void themeDialogRefusedWriteAppliesNothing();
+    void themeChangeMidGameKeepsTheHighlight();
 };
 
 void TestLook::catalogueDecodesAtItsSizes_data()
@@ -495,6 +497,30 @@ void TestLook::themeDialogRefusedWriteAppliesNothing()
     QCOMPARE(window.ThemeNumber, 1);
     QCOMPARE(window.Image1->Picture().cacheKey(),
              window.Frame1->Picture(QStringLiteral("imgPoz1")).cacheKey());
+}
+
+void TestLook::themeChangeMidGameKeepsTheHighlight()
+{
+    TestFolders folders;
+    TLotF window;
+    window.PlayerCount = 3;
+    window.PlayerName = {QString(), QStringLiteral("Eva"), QStringLiteral("Adam"),
+                         QStringLiteral("Ema"), QString()};
+    window.DealBoard(0, true);
+    window.CurrentPlayer = 2; // as after a miss by Eva
+    window.Score = {0, 0, 2, 1, 0};
+    OnNextModal([](QWidget* dialog) {
+        QTest::mouseClick(qobject_cast<TNastavMotivyF*>(dialog)->preview[3], Qt::LeftButton);
+        Press(dialog, QStringLiteral("pnlUloz"));
+    });
+    window.Action4->trigger();
+    const qint64 plain = window.Frame1->Picture(QStringLiteral("imgHrac3")).cacheKey();
+    const qint64 onTurn = window.Frame1->Picture(QStringLiteral("imgHracAkt1")).cacheKey();
+    QCOMPARE(window.Badge[1]->Image1->Picture().cacheKey(), plain);
+    QCOMPARE(window.Badge[2]->Image1->Picture().cacheKey(), onTurn);
+    QCOMPARE(window.Badge[3]->Image1->Picture().cacheKey(), plain);
+    QCOMPARE(window.Badge[2]->lblJmeno->font().pointSize(), 20);
+    QCOMPARE(window.Badge[2]->lblUhod->text(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestLook)

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Screenshots for docs/: the real program in a virtual X server, once in each of the six
+# themes, and a game in progress. Needs a build (tools/build.sh) and ImageMagick's `import`.
+# Usage: bash tools/screenshots.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+for tool in xvfb-run xwininfo import; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb x11-utils imagemagick)"; exit 1; }
+done
+mkdir -p docs
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat > "$work/shoot.sh" <<'SHOOT'
+# Runs one program, waits for its main window and saves it: shoot.sh PROGRAM OUTPUT
+set -u
+"$1" & pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+for _ in $(seq 100); do
+    id=$(xwininfo -root -tree | awk '/\("vorizi" "vorizi"\)|\("vorizi-shots" "vorizi-shots"\)/ {print $1; exit}')
+    [ -n "$id" ] && break
+    sleep 0.1
+done
+[ -n "$id" ] || { echo "no window"; exit 1; }
+sleep 1 # let it paint
+import -window "$id" "$2"
+SHOOT
+
+for theme in 0 1 2 3 4 5; do
+    folder="$work/theme$theme"
+    mkdir -p "$folder"
+    cp "$build/vorizi" "$folder/"
+    printf '[Vorizi]\r\nMotiv=%s\r\n' "$theme" > "$folder/vorizi.ini"
+    TMPDIR="$work" xvfb-run -a -s "-screen 0 1024x900x24" \
+        bash "$work/shoot.sh" "$folder/vorizi" "$PWD/docs/theme-$theme.png"
+    echo "docs/theme-$theme.png"
+done
+
+TMPDIR="$work" xvfb-run -a -s "-screen 0 1024x900x24" \
+    "$build/tools/vorizi-shots" "$PWD/docs"

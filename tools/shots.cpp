@@ -1,0 +1,71 @@
+// vorizi-shots: screenshots of the game in play for docs/, taken from the real main window in
+// a real X server (run by tools/screenshots.sh under xvfb-run).
+// Usage: vorizi-shots OUTPUT-FOLDER
+#include "app/Lot.h"
+#include "platform/Folders.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+void Save(QWidget& window, const QString& path)
+{
+    QTest::qWait(300);
+    window.grab().save(path);
+    std::printf("%s\n", qPrintable(QDir::current().relativeFilePath(path)));
+}
+
+// Two cards of different pairs still on the board, from position `from` on.
+std::pair<int, int> TwoDifferentCards(const TLotF& window, int from = 1)
+{
+    for (int i = from; i <= window.CardCount; ++i)
+        for (int j = i + 1; j <= window.CardCount; ++j)
+            if (window.CardImage[size_t(i)]->Tag && window.CardImage[size_t(j)]->Tag &&
+                window.PairOfCard[size_t(i)] != window.PairOfCard[size_t(j)])
+                return {i, j};
+    return {1, 2};
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Rodinné vorizi"));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: vorizi-shots OUTPUT-FOLDER\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir program; // no settings of anybody's: theme 1, the children's set
+    SetProgramFolderForTests(program.path());
+
+    TLotF window;
+    window.show();
+    window.PictureGame = true;
+    window.PictureSet = 0;
+    window.PlayerCount = 3;
+    window.PlayerName = {QString(), QStringLiteral("Anička"), QStringLiteral("Tonda"),
+                         QStringLiteral("Babička"), QString()};
+    window.DealBoard(4, true); // 36 cards
+    // Anička finds a pair, misses; Tonda turns two cards that wait to be evaluated.
+    for (int i = 1; i <= window.CardCount; ++i)
+        for (int j = i + 1; j <= window.CardCount; ++j)
+            if (window.PairOfCard[size_t(i)] == window.PairOfCard[size_t(j)] && i == 7) {
+                window.Image1Click(window.CardImage[size_t(i)]);
+                window.Image1Click(window.CardImage[size_t(j)]);
+                window.Timer2KartaTimer();
+            }
+    auto [a, b] = TwoDifferentCards(window);
+    window.Image1Click(window.CardImage[size_t(a)]);
+    window.Image1Click(window.CardImage[size_t(b)]);
+    window.Timer2KartaTimer();
+    auto [c, d] = TwoDifferentCards(window, 14);
+    window.Image1Click(window.CardImage[size_t(c)]);
+    window.Image1Click(window.CardImage[size_t(d)]);
+    window.Timer2Karta->SetEnabled(false);
+    Save(window, out + QStringLiteral("/game-36-cards.png"));
+    return 0;
+}
