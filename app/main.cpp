@@ -7,7 +7,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorizi"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Rodinné vorizi"));
+    SetApplicationTitle(QStringLiteral("Rodinné vorizi"));
     SetApplicationHelpFile(QStringLiteral("vorizi.html"));
     TLotF window;
     window.show();

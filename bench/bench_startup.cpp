@@ -11,6 +11,8 @@
 #include "platform/Image.h"
 #include "platform/IniFile.h"
 
+#include "platform/Shell.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -61,7 +63,7 @@ QByteArray EmbeddedBytes(const QString& name)
 int StartupProbe(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Rodinné vorizi"));
+    SetApplicationTitle(QStringLiteral("Rodinné vorizi"));
     if (std::strcmp(argv[1], "--bare-probe") == 0 || std::strcmp(argv[1], "--menu-probe") == 0) {
         QMainWindow window;
         window.resize(855, 799);

@@ -2,6 +2,8 @@
 // Usage: vorizi-bench [group...]   with no group every group runs.
 #include "Figures.h"
 
+#include "platform/Shell.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
@@ -25,7 +27,7 @@ int main(int argc, char** argv)
     if (argc > 1 && IsStartupProbe(argv[1]))
         return StartupProbe(argc, argv);
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Rodinné vorizi"));
+    SetApplicationTitle(QStringLiteral("Rodinné vorizi"));
     const QStringList wanted = application.arguments().mid(1);
     for (const BenchGroup& group : kGroups) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(group.name)))

@@ -1,5 +1,7 @@
 #include "platform/ErrorGuard.h"
 
+#include "platform/Shell.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
@@ -23,7 +25,7 @@ void ReportError(const QString& text)
         Sink()(text);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+    QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle(),
                           text);
 }
 

@@ -10,6 +10,12 @@ std::function<void(const QString&)>& Recorder()
     return recorder;
 }
 
+QString& Title()
+{
+    static QString title;
+    return title;
+}
+
 QString& HelpFile()
 {
     static QString file;
@@ -39,6 +45,16 @@ void ShellOpen(const QString& target)
         return;
     }
     QDesktopServices::openUrl(UrlOf(target));
+}
+
+void SetApplicationTitle(const QString& title)
+{
+    Title() = title;
+}
+
+QString ApplicationTitle()
+{
+    return Title();
 }
 
 void SetApplicationHelpFile(const QString& fileName)

@@ -9,6 +9,11 @@ void ShellOpen(const QString& target);
 /// For tests: targets go to this function instead of the desktop (empty restores the desktop).
 void SetShellRecorder(std::function<void(const QString&)> recorder);
 
+/// The application's title: the caption of the error box. (Not Qt's display name, which the
+/// desktop would append to every dialog's caption.)
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
 /// The application's help file, registered at start-up.
 void SetApplicationHelpFile(const QString& fileName);
 QString ApplicationHelpFile();

@@ -4,6 +4,8 @@
 #include "app/Lot.h"
 #include "platform/Folders.h"
 
+#include "platform/Shell.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -33,7 +35,7 @@ std::pair<int, int> TwoDifferentCards(const TLotF& window, int from = 1)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Rodinné vorizi"));
+    SetApplicationTitle(QStringLiteral("Rodinné vorizi"));
     if (argc < 2) {
         std::fprintf(stderr, "usage: vorizi-shots OUTPUT-FOLDER\n");
         return 2;
