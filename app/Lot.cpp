@@ -191,6 +191,7 @@ void TLotF::CreateMenu()
     for (QMenu* menu : ActionMainMenuBar1->findChildren<QMenu*>())
         menu->setStyle(MenuStyle);
     ConnectGuarded(Action3, [this] { Action3Execute(); });
+    ConnectLayoutActions();
 }
 
 QAction* TLotF::LayoutAction(const QString& name) const
@@ -281,8 +282,7 @@ void TLotF::LoadSettings()
         PlayerName[4].clear();
     }
 
-    Timer1Audio->SetInterval(ExcerptMs);
-    Timer2Karta->SetInterval(PictureGame ? PictureShowMs : ExcerptMs);
+    ApplyTimerIntervals(false);
 }
 
 void TLotF::FormResize()
@@ -388,12 +388,6 @@ void TLotF::Action4Execute()
     // The badges take the theme's backgrounds; the player on turn keeps the highlight.
     RedrawBadges();
     ThemeNumber = chosen;
-}
-
-void TLotF::Action3Execute()
-{
-    if (!GameInProgress)
-        close();
 }
 
 void TLotF::resizeEvent(QResizeEvent* event)

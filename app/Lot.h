@@ -130,6 +130,11 @@ public:
     void StopSong();
     void ApplyTheme(int theme);
 
+    void LoadPlayersGameSettings();
+    void LoadComputerGameSettings();
+    /// Starts a game of a layout item: picture or sound game, people or the computer, cards.
+    void StartMenuGame(bool pictureGame, bool againstComputer, int cards);
+
     void Action3Execute();
     void Action4Execute();
 
@@ -145,6 +150,9 @@ private:
                          bool allLayouts);
     void PlaceWindow();
     void OpenTables();
+    void ConnectLayoutActions();
+    void ApplyTimerIntervals(bool computerTimers);
+    void StopTurnTimers();
     void FreeBoard();
     void FreeBadges();
     void RedrawBadges();

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
-for tool in xvfb-run xwininfo import; do
+for tool in xvfb-run xwininfo xdotool import; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb x11-utils imagemagick)"; exit 1; }
 done
 mkdir -p docs
@@ -39,3 +39,5 @@ done
 
 TMPDIR="$work" xvfb-run -a -s "-screen 0 1024x900x24" \
     "$build/tools/vorizi-shots" "$PWD/docs"
+# The start of a game played with the keyboard and the mouse, as the x11 test plays it.
+bash tests/x11/play_12_cards.sh "$build/vorizi" "$PWD/docs/game-12-cards.png"

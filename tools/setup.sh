@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libsqlite3-dev libjpeg62-turbo-dev libsdl2-mixer-dev
     fonts-dejavu-core fonts-liberation2
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils xdotool imagemagick
 )
 
 missing=()

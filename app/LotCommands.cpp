@@ -1,0 +1,115 @@
+// The main window's game commands: the 32 layout items of the picture and sound menus, the
+// configuration they reload first, and "Konec".
+#include "app/Lot.h"
+
+#include "dialogs/AnoNep.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "settings/Config.h"
+#include "settings/Levels.h"
+#include "settings/NastHraceAkt.h"
+
+#include <QAction>
+
+void TLotF::ConnectLayoutActions()
+{
+    for (const bool picture : {true, false})
+        for (const bool computer : {false, true})
+            for (int layout = 0; layout < kLayoutCount; ++layout) {
+                const int cards = CardCountForLayout(layout);
+                const QString name = QStringLiteral("act_%1_%2_%3")
+                                         .arg(picture ? QStringLiteral("obr") : QStringLiteral("zvuk"),
+                                              computer ? QStringLiteral("PC") : QStringLiteral("hrac"))
+                                         .arg(cards);
+                ConnectGuarded(LayoutAction(name), [this, picture, computer, cards] {
+                    StartMenuGame(picture, computer, cards);
+                });
+            }
+}
+
+void TLotF::ApplyTimerIntervals(bool computerTimers)
+{
+    Timer1Audio->SetInterval(ExcerptMs);
+    Timer2Karta->SetInterval(PictureGame ? PictureShowMs : ExcerptMs);
+    if (computerTimers) {
+        TimerPC->SetInterval(PictureShowMs);
+        TimerPC2->SetInterval(PictureGame ? PictureShowMs : ExcerptMs);
+    }
+}
+
+void TLotF::StopTurnTimers()
+{
+    Timer2Karta->SetEnabled(false);
+    TimerPC->SetEnabled(false);
+    TimerPC2->SetEnabled(false);
+    panelCB1->hide();
+    panelCB2->hide();
+}
+
+void TLotF::LoadPlayersGameSettings()
+{
+    StopSong();
+    TIniFile ini(ConfigFilePath());
+    Level = ini.ReadInteger(Ini::Vorizi, QStringLiteral("Obtiznost"), 0);
+    PlayerCount = ini.ReadInteger(Ini::Vorizi, QStringLiteral("PocetHracu"), 1) + 1;
+    PictureLayout = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Rozmisteni"), 4);
+    PictureShowMs = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("DelkaOtoc"), 3) * 1000;
+    SoundLayout = ini.ReadInteger(Ini::Audio, QStringLiteral("Rozmisteni"), 4);
+    ExcerptMs = ini.ReadInteger(Ini::Audio, QStringLiteral("DelkaOtoc"), 12) * 1000;
+    PictureSource = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Typ"), 0);
+    SongSource = ini.ReadInteger(Ini::Audio, QStringLiteral("Typ"), 0);
+    const std::array<QString, 4> keys = {QStringLiteral("Hrac"), QStringLiteral("Hrac1"),
+                                         QStringLiteral("Hrac2"), QStringLiteral("Hrac3")};
+    for (size_t i = 0; i < keys.size(); ++i)
+        PlayerName[i + 1] = ini.ReadString(Ini::Hraci, keys[i], QString());
+    PictureSet = ini.ReadInteger(Ini::Hraci, QStringLiteral("Druh"), 0);
+    ApplyTimerIntervals(false);
+    StopTurnTimers();
+}
+
+void TLotF::LoadComputerGameSettings()
+{
+    StopSong();
+    TIniFile ini(ConfigFilePath());
+    PlayerCount = 2;
+    PictureShowMs = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("DelkaOtoc"), 3) * 1000;
+    ExcerptMs = ini.ReadInteger(Ini::Audio, QStringLiteral("DelkaOtoc"), 12) * 1000;
+    PictureSource = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Typ"), 0);
+    SongSource = ini.ReadInteger(Ini::Audio, QStringLiteral("Typ"), 0);
+    PlayerName[1] = ini.ReadString(Ini::Hraci, QStringLiteral("HracPC1"), QString());
+    PlayerName[2] = ini.ReadString(Ini::Hraci, QStringLiteral("HracPC2"), QString());
+    PictureSet = ini.ReadInteger(Ini::Hraci, QStringLiteral("Druh"), 0);
+    if (PlayerName[2].trimmed().isEmpty())
+        PlayerName[2] = ComputerPlayerName(Level);
+    ApplyTimerIntervals(true);
+    StopTurnTimers();
+}
+
+void TLotF::StartMenuGame(bool pictureGame, bool againstComputer, int cards)
+{
+    FreeBoard();
+    FreeBadges();
+    PictureGame = pictureGame;
+    AgainstComputer = againstComputer;
+    SettingsGame = false;
+    if (AgainstComputer)
+        LoadComputerGameSettings();
+    else
+        LoadPlayersGameSettings();
+    if (!ShowPlayerNaming(Image1->Picture(), cards, PlayerCount, AgainstComputer, PictureGame,
+                          PictureSet, PlayerName))
+        return;
+    if (AgainstComputer)
+        Level = LevelFromName(PlayerName[2]);
+    for (int layout = 0; layout < kLayoutCount; ++layout)
+        if (CardCountForLayout(layout) == cards)
+            DealBoard(layout, true);
+}
+
+void TLotF::Action3Execute()
+{
+    if (!GameInProgress ||
+        AskYesNo(Image1->Picture(), QStringLiteral("Hra ještě není dohraná. Opravdu chcete tuto "
+                                                   "hru i celý program ukončit?")) == mrYes)
+        close();
+}
