@@ -247,6 +247,14 @@ void TLotF::PlaceWindow()
     move(available.center() - rect().center());
 }
 
+void TLotF::ReadPlayerNames(const TIniFile& ini)
+{
+    const std::array<QString, 4> keys = {QStringLiteral("Hrac"), QStringLiteral("Hrac1"),
+                                         QStringLiteral("Hrac2"), QStringLiteral("Hrac3")};
+    for (size_t i = 0; i < keys.size(); ++i)
+        PlayerName[i + 1] = ini.ReadString(Ini::Hraci, keys[i], QString());
+}
+
 void TLotF::LoadSettings()
 {
     TIniFile ini(ConfigFilePath());
@@ -261,10 +269,7 @@ void TLotF::LoadSettings()
     PictureSource = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Typ"), 0);
     SongSource = ini.ReadInteger(Ini::Audio, QStringLiteral("Typ"), 0);
     ThemeNumber = ini.ReadInteger(Ini::Vorizi, QStringLiteral("Motiv"), 1);
-    const std::array<QString, 4> nameKeys = {QStringLiteral("Hrac"), QStringLiteral("Hrac1"),
-                                             QStringLiteral("Hrac2"), QStringLiteral("Hrac3")};
-    for (int i = 0; i < 4; ++i)
-        PlayerName[i + 1] = ini.ReadString(Ini::Hraci, nameKeys[i], QString());
+    ReadPlayerNames(ini);
     const QDate today = TodayForTests.value_or(QDate::currentDate());
     PictureSet = ini.ReadInteger(Ini::Hraci, QStringLiteral("Druh"), SeasonalPictureSet(today));
     FullScreenStart = ini.ReadInteger(Ini::Vorizi, QStringLiteral("RunMax"), 0) == 1;

@@ -17,6 +17,7 @@ class TFrame1;
 class TMenuStyle;
 class TFrame2;
 class TfrmScoreF;
+class TIniFile;
 class TQuery;
 class TTable;
 class QFrame;
@@ -150,6 +151,7 @@ private:
                          bool allLayouts);
     void PlaceWindow();
     void OpenTables();
+    void ReadPlayerNames(const TIniFile& ini);
     void ConnectLayoutActions();
     void ApplyTimerIntervals(bool computerTimers);
     void StopTurnTimers();

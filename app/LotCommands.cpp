@@ -58,10 +58,7 @@ void TLotF::LoadPlayersGameSettings()
     ExcerptMs = ini.ReadInteger(Ini::Audio, QStringLiteral("DelkaOtoc"), 12) * 1000;
     PictureSource = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Typ"), 0);
     SongSource = ini.ReadInteger(Ini::Audio, QStringLiteral("Typ"), 0);
-    const std::array<QString, 4> keys = {QStringLiteral("Hrac"), QStringLiteral("Hrac1"),
-                                         QStringLiteral("Hrac2"), QStringLiteral("Hrac3")};
-    for (size_t i = 0; i < keys.size(); ++i)
-        PlayerName[i + 1] = ini.ReadString(Ini::Hraci, keys[i], QString());
+    ReadPlayerNames(ini);
     PictureSet = ini.ReadInteger(Ini::Hraci, QStringLiteral("Druh"), 0);
     ApplyTimerIntervals(false);
     StopTurnTimers();

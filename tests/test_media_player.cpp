@@ -1,40 +1,12 @@
 // The media player plays real songs through SDL2_mixer; with no sound device it stays silent.
 #include "platform/Error.h"
 #include "platform/MediaPlayer.h"
+#include "support/GameSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
-#include <cmath>
 
-namespace {
-// A short WAV tone, so that the test needs no song file from outside.
-void WriteTone(const QString& path, double seconds)
-{
-    const int rate = 22050;
-    const int samples = int(rate * seconds);
-    QByteArray data;
-    for (int i = 0; i < samples; ++i) {
-        const qint16 value = qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
-        data.append(reinterpret_cast<const char*>(&value), 2);
-    }
-    auto le32 = [](quint32 v) {
-        v = qToLittleEndian(v);
-        return QByteArray(reinterpret_cast<const char*>(&v), 4);
-    };
-    auto le16 = [](quint16 v) {
-        v = qToLittleEndian(v);
-        return QByteArray(reinterpret_cast<const char*>(&v), 2);
-    };
-    QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
-                     le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" +
-                     le32(data.size()) + data;
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(wav);
-}
-} // namespace
 
 class TestMediaPlayer : public QObject {
     Q_OBJECT
@@ -51,7 +23,7 @@ void TestMediaPlayer::playsAndStops()
 {
     if (!TMediaPlayer::SoundAvailable())
         QSKIP("this run has no sound device");
-    WriteTone(dir_.filePath(QStringLiteral("ton.wav")), 2.0);
+    WriteToneFile(dir_.filePath(QStringLiteral("ton.wav")), 2.0);
     TMediaPlayer player;
     player.FileName = dir_.filePath(QStringLiteral("ton.wav"));
     player.Open();
@@ -70,8 +42,8 @@ void TestMediaPlayer::openingAnotherSongReplacesTheFirst()
 {
     if (!TMediaPlayer::SoundAvailable())
         QSKIP("this run has no sound device");
-    WriteTone(dir_.filePath(QStringLiteral("a.wav")), 2.0);
-    WriteTone(dir_.filePath(QStringLiteral("b.wav")), 2.0);
+    WriteToneFile(dir_.filePath(QStringLiteral("a.wav")), 2.0);
+    WriteToneFile(dir_.filePath(QStringLiteral("b.wav")), 2.0);
     TMediaPlayer board, dialog;
     board.FileName = dir_.filePath(QStringLiteral("a.wav"));
     board.Open();
