@@ -130,6 +130,8 @@ void TLotF::CreateComponents()
     TimerPC2->setObjectName(QStringLiteral("TimerPC2"));
     Timer1Audio->OnTimer = [this] { Timer1AudioTimer(); };
     Timer2Karta->OnTimer = [this] { Timer2KartaTimer(); };
+    TimerPC->OnTimer = [this] { TimerPCTimer(); };
+    TimerPC2->OnTimer = [this] { TimerPC2Timer(); };
     Q1 = std::make_unique<TQuery>();
 }
 

@@ -136,6 +136,27 @@ public:
     /// Starts a game of a layout item: picture or sound game, people or the computer, cards.
     void StartMenuGame(bool pictureGame, bool againstComputer, int cards);
 
+    // The computer opponent.
+    void TimerPCTimer();
+    void TimerPC2Timer();
+    void ComputerFirstCard();
+    void ComputerSecondCard();
+    /// A card on the board chosen at random; for the second card never the first one.
+    int PickRandomCard(bool forFirst);
+    /// The card a draw r (1..CardCount) gives: for the first card the nearest card below r
+    /// (card 1 itself at r = 1), else the nearest at or above r; 0 when the draw finds none.
+    int PickCardFromDraw(int r, bool forFirst) const;
+    void FirstCardLevel1();
+    void FirstCardLevel2();
+    void FirstCardLevel3();
+    void FirstCardLevel4();
+    void SecondCardLevel1();
+    void SecondCardLevel2();
+    void SecondCardLevel3();
+    void SecondCardLevel4();
+    /// The partner of the first card from the rows of its pair; random when there is none.
+    int PartnerCard(int pair, bool withCountTest);
+
     void Action3Execute();
     void Action4Execute();
 
@@ -151,6 +172,14 @@ private:
                          bool allLayouts);
     void PlaceWindow();
     void OpenTables();
+    QString BoardReference() const;
+    bool RunQuery(const QStringList& lines);
+    int PositionOfPair(int pair);
+    bool OnBoard(int position) const;
+    void ReseedFromClock();
+    int RememberedFirstCard(int level);
+    void SecondCardOfLevel(int level);
+    void ShowComputerCard(int position, TImage* backdrop);
     void ReadPlayerNames(const TIniFile& ini);
     void ConnectLayoutActions();
     void ApplyTimerIntervals(bool computerTimers);

@@ -14,11 +14,16 @@
 #include "settings/Config.h"
 #include "tables/Table.h"
 
-#include <QDateTime>
+#include <chrono>
 
 namespace {
 constexpr int kCardSize = 90;
 } // namespace
+
+void TLotF::ReseedFromClock()
+{
+    Random.seed(quint32(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
 
 void TLotF::ResetScores(bool labelsOnly)
 {
@@ -116,8 +121,7 @@ void TLotF::DealBoard(int layout, bool visible)
     CardCount = CardCountForLayout(layout);
     ColumnCount = ColumnCountForLayout(layout);
     FreeFacePictures();
-    Random.seed(quint32(QDateTime::currentMSecsSinceEpoch() ^ quintptr(this)) ^
-                quint32(QDateTime::currentDateTime().time().msec() * 7919));
+    ReseedFromClock();
 
     int pool = 10; // the built-in songs
     if (PictureGame) {
