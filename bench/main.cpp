@@ -13,12 +13,14 @@ bool IsStartupProbe(const char* argument);
 void BenchStartup();
 void BenchTables();
 void BenchGame();
+void BenchComputer();
 
 namespace {
 const BenchGroup kGroups[] = {
     {"startup", BenchStartup},
     {"tables", BenchTables},
     {"game", BenchGame},
+    {"computer", BenchComputer},
 };
 } // namespace
 
