@@ -27,6 +27,8 @@ bool TLotF::RunQuery(const QStringList& lines)
 
 int TLotF::PositionOfPair(int pair)
 {
+    if (!tblHra || !tblHra->Active())
+        return 0;
     tblHra->SetRange(pair);
     const int position = tblHra->Eof() ? 0 : tblHra->FieldAsInteger(QStringLiteral("CISLO_PORADI"));
     tblHra->CancelRange();
@@ -122,6 +124,8 @@ void TLotF::FirstCardLevel4()
 
 int TLotF::PartnerCard(int pair, bool withCountTest)
 {
+    if (!tblHra || !tblHra->Active()) // without its table the cheat cannot read the board
+        return PickRandomCard(false);
     auto acceptable = [&] {
         return tblHra->FieldAsInteger(QStringLiteral("CISLO_PORADI")) != FirstCard &&
                tblHra->FieldAsInteger(QStringLiteral("UHADNUTA")) == 0 &&

@@ -7,6 +7,8 @@
 #include "support/TestFolders.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
@@ -69,6 +71,7 @@ private slots:
     void resizeMovesEveryCardByHalfTheGrowth();
     void menuCommandErrorGoesThroughTheGuard();
     void konecClosesWhenNoGameRuns();
+    void damagedBoardTableStopsStartUpButNotTheWindow();
 };
 
 void TestMainWindow::menuBarCaptions()
@@ -430,6 +433,31 @@ void TestMainWindow::konecClosesWhenNoGameRuns()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.Action3->trigger();
     QTRY_VERIFY(!window.isVisible());
+}
+
+void TestMainWindow::damagedBoardTableStopsStartUpButNotTheWindow()
+{
+    TestFolders folders;
+    QDir().mkpath(folders.Temp() + QStringLiteral("lot"));
+    QFile damaged(folders.Temp() + QStringLiteral("lot/hra.dat"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("this is not a table of the game");
+    damaged.close();
+    QStringList errors;
+    SetErrorSink([&](const QString& text) { errors << text; });
+    TLotF window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The rest of start-up is skipped; the menu still works and commands fail cleanly.
+    window.Action3->trigger();
+    SetErrorSink({});
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(QStringLiteral("hra.dat")), qPrintable(errors[0]));
+    QVERIFY(!window.tblPisne);
+    QTRY_VERIFY(!window.isVisible());
+    QFile kept(folders.Temp() + QStringLiteral("lot/hra.dat"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("this is not a table of the game"));
 }
 
 QTEST_MAIN(TestMainWindow)
