@@ -119,6 +119,7 @@ void TLotF::CreateComponents()
     // start-up stopped early; their pictures are decoded only when first used.
     Frame1 = new TFrame1;
     Frame2 = new TFrame2;
+    MediaList = new QStringList;
 
     Timer1Audio = new TTimer(this, 5000);
     Timer2Karta = new TTimer(this, 2000);
@@ -210,7 +211,6 @@ void TLotF::FormCreate()
     LoadSettings();
     PlaceWindow();
     OpenTables();
-    MediaList = new QStringList;
     for (int n = 1; n <= 28; ++n)
         BuildSetPicture(n, PictureSet);
     DealBoard(0, false);
@@ -390,8 +390,10 @@ void TLotF::Action4Execute()
         ApplyTheme(chosen);
     // Also after "Zpět": a card turned up in the running turn shows its back again.
     for (int i = 1; i <= CardCount; ++i)
-        if (CardImage[i])
+        if (CardImage[i]) {
             CardImage[i]->SetPicture(imgKarta->Picture());
+            DescribeCard(i, false);
+        }
     // The badges take the theme's backgrounds; the player on turn keeps the highlight.
     RedrawBadges();
     ThemeNumber = chosen;
@@ -415,6 +417,10 @@ void TLotF::closeEvent(QCloseEvent* event)
 
 bool TLotF::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress)
+        if (auto* card = qobject_cast<TImage*>(watched); card && PositionOfCard(card))
+            if (CardKeyPress(card, static_cast<QKeyEvent*>(event)))
+                return true;
     if (watched == Panel1 && event->type() == QEvent::Resize) {
         Image1->setGeometry(Panel1->rect());
         // Badges keep their distance from the bottom edge.

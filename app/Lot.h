@@ -23,6 +23,7 @@ class TTable;
 class QFrame;
 class QMenu;
 class QMenuBar;
+class QKeyEvent;
 
 /// Runs a menu command's handler inside the error guard whenever the action is triggered.
 void ConnectGuarded(QAction* action, std::function<void()> handler);
@@ -98,6 +99,7 @@ public:
     std::array<TfrmScoreF*, 5> Badge{};
     QRandomGenerator Random;
     int PictureSet = 0;
+    int DealtSet = 0; // the built-in set whose pictures the board shows
     int PictureLayout = 4;
     int SoundLayout = 4;
     int PictureShowMs = 3000;
@@ -157,6 +159,8 @@ public:
     /// The partner of the first card from the rows of its pair; random when there is none.
     int PartnerCard(int pair, bool withCountTest);
 
+    void Action1Execute();
+    void Action2Execute();
     void Action3Execute();
     void Action4Execute();
 
@@ -177,10 +181,19 @@ private:
     int PositionOfPair(int pair);
     bool OnBoard(int position) const;
     void ReseedFromClock();
+    int PositionOfCard(const QObject* card) const;
+    QString WhatTheCardShows(int position) const;
+    void DescribeCard(int position, bool faceUp);
+    void MakeCardPlayableByKeyboard(TImage* card);
+    int NextCardByKey(int position, int key) const;
+    void FocusNearestCard(int position);
+    bool CardKeyPress(TImage* card, QKeyEvent* event);
     int RememberedFirstCard(int level);
     void SecondCardOfLevel(int level);
     void ShowComputerCard(int position, TImage* backdrop);
     void ReadPlayerNames(const TIniFile& ini);
+    QStringList BuildSettingsMediaList();
+    QString ShortMediaListText(int pairs, int available) const;
     void ConnectLayoutActions();
     void ApplyTimerIntervals(bool computerTimers);
     void StopTurnTimers();

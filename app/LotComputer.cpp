@@ -194,6 +194,7 @@ void TLotF::ShowComputerCard(int position, TImage* backdrop)
     if (!PictureGame) {
         PlayCardSong(PairOfCard[size_t(position)]);
         card->SetPicture(imgKartaNota->Picture());
+        DescribeCard(position, true);
         return;
     }
     try {

@@ -99,6 +99,8 @@ void TLotF::CreateCards(int layout, bool visible)
         });
         card->setVisible(visible);
         CardImage[size_t(i)] = card;
+        MakeCardPlayableByKeyboard(card);
+        DescribeCard(i, false);
     }
 }
 
@@ -126,6 +128,7 @@ void TLotF::DealBoard(int layout, bool visible)
     int pool = 10; // the built-in songs
     if (PictureGame) {
         const int set = PictureSetSize(PictureSet) == 18 ? PictureSet : ChildrenSet;
+        DealtSet = set;
         pool = PictureSetSize(set);
         for (int n = 1; n <= pool; ++n)
             BuildSetPicture(n, set);
@@ -139,6 +142,7 @@ void TLotF::DealBoard(int layout, bool visible)
     FreeBadges();
     for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
         auto* badge = new TfrmScoreF(Panel1);
+        badge->setFocusPolicy(Qt::StrongFocus); // Tab reaches the badges after the cards
         badge->move(211 * p - 206, frameGeometry().height() - 116);
         badge->SetName(PlayerName[size_t(p)]);
         badge->show();
@@ -155,6 +159,8 @@ void TLotF::DealBoard(int layout, bool visible)
     GameInProgress = true;
     ShowScoreAndNext(0, 0);
     BoardBuilt = true;
+    if (visible)
+        CardImage[1]->setFocus(Qt::OtherFocusReason);
 }
 
 void TLotF::ShowScoreAndNext(int player, int score)
@@ -223,12 +229,14 @@ void TLotF::ShowPictureFace(TImage* card, int position, TImage* backdrop)
         if (pair < 1 || pair > MediaList->size())
             throw VoriziError(QStringLiteral("Obrázek dvojice %1 není v seznamu.").arg(pair));
         FitOwnPicture(card, MediaList->at(pair - 1), backdrop);
+        DescribeCard(position, true);
         return;
     }
     TImage* face = pair >= 1 && pair <= 56 ? FacePicture[size_t(pair)] : nullptr;
     if (!face)
         throw VoriziError(QStringLiteral("Obrázek dvojice %1 chybí.").arg(pair));
     card->SetPicture(face->Picture());
+    DescribeCard(position, true);
 }
 
 void TLotF::Image1Click(TImage* card)
@@ -276,6 +284,7 @@ void TLotF::Image1aClick(TImage* card)
         FirstCard = position;
         PlayCardSong(PairOfCard[size_t(position)]);
         card->SetPicture(imgKartaNota->Picture());
+        DescribeCard(position, true);
         RecordCardTurn(PairOfCard[size_t(position)], FirstCard, CurrentPlayer, false);
     } else if (SecondCard == 0 && position != 0 && position != FirstCard) {
         if (AgainstComputer)
@@ -284,6 +293,7 @@ void TLotF::Image1aClick(TImage* card)
         Timer1Audio->SetEnabled(false);
         PlayCardSong(PairOfCard[size_t(position)]);
         card->SetPicture(imgKartaNota->Picture());
+        DescribeCard(position, true);
         if (PairOfCard[size_t(FirstCard)] == PairOfCard[size_t(SecondCard)])
             ClickLock = false;
         RecordCardTurn(PairOfCard[size_t(position)], SecondCard, CurrentPlayer, false);
@@ -301,6 +311,7 @@ void TLotF::TurnBack(int position, TImage* backdrop, bool ownPictures)
         return;
     if (card->Tag != 0)
         card->SetPicture(imgKarta->Picture());
+    DescribeCard(position, false);
     if (ownPictures)
         card->setGeometry(backdrop->x(), backdrop->y(), kCardSize, kCardSize);
     else if (card->Tag != 0)
@@ -322,8 +333,11 @@ void TLotF::Timer2KartaTimer()
         second->Tag = 0;
         ++PairsFound;
         const int score = ++Score[size_t(CurrentPlayer)];
+        const bool hadFocus = first->hasFocus() || second->hasFocus();
         first->hide();
         second->hide();
+        if (hadFocus) // the keyboard stays on the board
+            FocusNearestCard(SecondCard);
         RecordCardTurn(pair, FirstCard, CurrentPlayer, true);
         RecordCardTurn(pair, SecondCard, CurrentPlayer, true);
         if (TfrmScoreF* badge = Badge[size_t(CurrentPlayer)])

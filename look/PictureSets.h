@@ -10,6 +10,9 @@ QString PictureSetName(int set);
 /// How many pictures a set has: 28 for the children's set, 18 for a seasonal set, else 0.
 int PictureSetSize(int set);
 
+/// What picture n of a set shows, in Czech ("duha", "kapr" …); empty when there is none.
+QString PictureCaption(int set, int number);
+
 /// Name of the holder image of picture n of a set ("Image7", "Image7ad" …); empty when the
 /// set has no such picture.
 QString SetPictureName(int set, int number);

@@ -44,6 +44,22 @@ void TImage::paintEvent(QPaintEvent*)
                        fitted);
     }
     painter.drawImage(target, picture);
+    if (ShowFocusFrame && hasFocus()) {
+        painter.setPen(QPen(QColor(255, 200, 0), 4));
+        painter.drawRect(rect().adjusted(2, 2, -2, -2));
+    }
+}
+
+void TImage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TImage::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)

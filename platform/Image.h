@@ -21,6 +21,7 @@ public:
     bool Proportional = false; // with Stretch: keep the picture's proportions, centred
     int Tag = 0;
     QString Hint; // a text the image carries for whoever uses it later (a song's path)
+    bool ShowFocusFrame = false; // a frame shows that the keyboard is on this image
 
 signals:
     void Clicked();
@@ -28,6 +29,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     mutable QImage picture_;

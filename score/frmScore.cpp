@@ -1,5 +1,6 @@
 #include "score/frmScore.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -74,6 +75,16 @@ void TfrmScoreF::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Clicked();
+}
+
+void TfrmScoreF::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
+        emit Clicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 QPoint FoundPairsStripPosition(QPoint cursor, QSize screen, int foundCount)

@@ -34,6 +34,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 /// Where the found-pairs strip of a badge opens: near the mouse, kept on the screen.
