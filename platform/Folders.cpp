@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <unistd.h>
 
 namespace {
 QString& ProgramFolderOverride()
@@ -30,14 +32,51 @@ QString ProgramFolder()
     return WithSlash(QCoreApplication::applicationDirPath());
 }
 
+namespace {
+// Where the settings and the media lists live: beside the program while its folder can be
+// written (a build, a portable copy), else in the user's XDG folders (a system install).
+struct Places {
+    QString program;
+    QString config;
+    QString data;
+};
+
+QString XdgFolder(const char* variable, const QString& fallback)
+{
+    QString base = qEnvironmentVariable(variable);
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + fallback;
+    return WithSlash(base) + QStringLiteral("vorizi/");
+}
+
+const Places& Decided()
+{
+    static Places places;
+    const QString program = ProgramFolder();
+    if (places.program != program) { // decided once, again only when a test moves the folder
+        places.program = program;
+        if (::access(QFile::encodeName(program).constData(), W_OK) == 0) {
+            places.config = places.data = program;
+        } else {
+            places.config = XdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config"));
+            places.data = XdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"));
+            // A folder that cannot be made shows up as "Unable to write to" at the first write.
+            QDir().mkpath(places.config);
+            QDir().mkpath(places.data);
+        }
+    }
+    return places;
+}
+} // namespace
+
 QString ConfigFolder()
 {
-    return ProgramFolder();
+    return Decided().config;
 }
 
 QString DataFolder()
 {
-    return ProgramFolder();
+    return Decided().data;
 }
 
 QString ConfigFilePath()

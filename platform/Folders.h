@@ -3,9 +3,11 @@
 
 /// Folder of the running program file, ending in '/'.
 QString ProgramFolder();
-/// Folder that holds vorizi.ini; every reader and writer of the file asks here.
+/// Folder that holds vorizi.ini; every reader and writer of the file asks here. The program
+/// folder while it can be written, else $XDG_CONFIG_HOME/vorizi/ (~/.config/vorizi/).
 QString ConfigFolder();
-/// Folder that holds the user's media list table pisne.dat.
+/// Folder that holds the user's media list table pisne.dat: the program folder while it can be
+/// written, else $XDG_DATA_HOME/vorizi/ (~/.local/share/vorizi/).
 QString DataFolder();
 /// Full path of vorizi.ini.
 QString ConfigFilePath();

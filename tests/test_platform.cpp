@@ -2,6 +2,7 @@
 #include "platform/Error.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FileVersion.h"
+#include "platform/IniFile.h"
 #include "platform/Folders.h"
 #include "platform/PathCase.h"
 #include "platform/Shell.h"
@@ -40,6 +41,7 @@ private slots:
     void tempFolderUnderTmpDir();
     void tempFolderFallsBackWhenItCannotBeMade();
     void programFolderSeamDecidesConfigAndData();
+    void readOnlyProgramFolderUsesXdgFolders();
     void resolvesPathsIgnoringCase_data();
     void resolvesPathsIgnoringCase();
     void fileVersion_data();
@@ -76,6 +78,38 @@ void TestPlatform::programFolderSeamDecidesConfigAndData()
     QCOMPARE(DataFolder(), dir.path() + QLatin1Char('/'));
     SetProgramFolderForTests(QString());
     QCOMPARE(ProgramFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+}
+
+void TestPlatform::readOnlyProgramFolderUsesXdgFolders()
+{
+    QTemporaryDir home;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    // A program folder nobody can write to (it does not even exist: an install elsewhere).
+    SetProgramFolderForTests(home.filePath(QStringLiteral("usr/lib/vorizi")));
+    QCOMPARE(ConfigFilePath(), home.filePath(QStringLiteral("config/vorizi/vorizi.ini")));
+    QCOMPARE(DataFolder(), home.filePath(QStringLiteral("data/vorizi/")));
+    TIniFile(ConfigFilePath()).WriteInteger(QStringLiteral("Vorizi"), QStringLiteral("Motiv"), 4);
+    QCOMPARE(TIniFile(ConfigFilePath()).ReadInteger(QStringLiteral("Vorizi"), QStringLiteral("Motiv"), 1), 4);
+
+    // Where even the XDG folder cannot be made, writing says so.
+    const QString blocker = home.filePath(QStringLiteral("soubor"));
+    Touch(blocker);
+    qputenv("XDG_CONFIG_HOME", blocker.toLocal8Bit());
+    SetProgramFolderForTests(home.filePath(QStringLiteral("opt/vorizi")));
+    const QString ini = blocker + QStringLiteral("/vorizi/vorizi.ini");
+    QCOMPARE(ConfigFilePath(), ini);
+    try {
+        TIniFile(ini).WriteInteger(QStringLiteral("Vorizi"), QStringLiteral("Motiv"), 2);
+        QFAIL("the write was reported as done");
+    } catch (const VoriziError& error) {
+        QCOMPARE(error.Text(), QStringLiteral("Unable to write to ") + ini);
+    }
+    SetProgramFolderForTests(QString());
+    oldConfig.isEmpty() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    oldData.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", oldData);
 }
 
 void TestPlatform::resolvesPathsIgnoringCase_data()
