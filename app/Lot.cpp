@@ -1,6 +1,8 @@
 #include "app/Lot.h"
 
 #include "app/func.h"
+#include "dialogs/About.h"
+#include "dialogs/WebCommands.h"
 #include "look/MenuStyle.h"
 #include "look/NastavMotivy.h"
 #include "look/PictureSets.h"
@@ -50,8 +52,6 @@ constexpr std::array<LayoutItem, kLayoutCount> kLayoutItems = {{
 
 // Only ten songs come with the game, so the sound game offers at most 20 cards from the menu.
 constexpr int kMostSoundMenuCards = 20;
-
-const QString kMakerSite = QStringLiteral("vorizi.example.org");
 
 TImage* HiddenImage(QWidget* parent, const char* name, QSize size)
 {
@@ -181,9 +181,31 @@ void TLotF::CreateMenu()
     Action6 = named(help->addAction(QStringLiteral("&Uživatelská příručka")), "Action6");
     Action5 = named(help->addAction(QStringLiteral("&O programu")), "Action5");
     Action7 = named(help->addAction(QStringLiteral("&Aktualizace programu")), "Action7");
-    Action9 = named(help->addAction(QStringLiteral("&Domovská stránka ") + kMakerSite), "Action9");
+    Action9 = named(help->addAction(QStringLiteral("&Domovská stránka ") + Web::MakerSite), "Action9");
     Action10 = named(help->addAction(QStringLiteral("Domovská stránka hudební skupiny Dudlanci")),
                      "Action10");
+
+    // Each help command first ends a song excerpt that is playing.
+    ConnectGuarded(Action5, [this] {
+        StopSong();
+        ShowAbout(Image1->Picture());
+    });
+    ConnectGuarded(Action6, [this] {
+        StopSong();
+        OpenUserManual(ProgramFolder);
+    });
+    ConnectGuarded(Action7, [this] {
+        StopSong();
+        OpenUpdatePage();
+    });
+    ConnectGuarded(Action9, [this] {
+        StopSong();
+        OpenMakerHomePage();
+    });
+    ConnectGuarded(Action10, [this] {
+        StopSong();
+        OpenBandPage();
+    });
 
     Action3 = named(ActionMainMenuBar1->addAction(QStringLiteral("&Konec")), "Action3");
 

@@ -121,6 +121,8 @@ public:
     void DealBoard(int layout, bool visible);
     void ResetScores(bool labelsOnly);
     void ShowScoreAndNext(int player, int score);
+    /// A click on a player's badge opens the strip of the pairs the player has found.
+    void BadgeClick(int player);
     void Image1Click(TImage* card);
     void Image1aClick(TImage* card);
     void Timer2KartaTimer();

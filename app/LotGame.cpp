@@ -9,11 +9,15 @@
 #include "platform/Error.h"
 #include "platform/ErrorGuard.h"
 #include "look/frmGrafika.h"
+#include "score/ScoreAudio.h"
 #include "score/ZobrazScore.h"
 #include "score/frmScore.h"
 #include "settings/Config.h"
 #include "tables/Table.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <chrono>
 
 namespace {
@@ -143,6 +147,7 @@ void TLotF::DealBoard(int layout, bool visible)
     for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
         auto* badge = new TfrmScoreF(Panel1);
         badge->setFocusPolicy(Qt::StrongFocus); // Tab reaches the badges after the cards
+        connect(badge, &TfrmScoreF::Clicked, this, [this, p] { Guarded([this, p] { BadgeClick(p); }); });
         badge->move(211 * p - 206, frameGeometry().height() - 116);
         badge->SetName(PlayerName[size_t(p)]);
         badge->show();
@@ -175,6 +180,20 @@ void TLotF::ShowScoreAndNext(int player, int score)
     const int next = player < PlayerCount ? player + 1 : 1;
     if (next >= 1 && next <= 4 && Badge[size_t(next)])
         Badge[size_t(next)]->SetOnTurn(true, imgHracAkt->Picture());
+}
+
+void TLotF::BadgeClick(int player)
+{
+    TfrmScoreF* badge = Badge[size_t(player)];
+    if (!badge || badge->FoundCount == 0)
+        return;
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QPoint at = FoundPairsStripPosition(QCursor::pos(), screen->geometry().size(),
+                                              badge->FoundCount);
+    ShowFoundPairs(PictureGame, at, badge->lblJmeno->text(), badge->FoundList, badge->FoundCount,
+                   ExcerptMs);
 }
 
 void TLotF::RedrawBadges()

@@ -1,0 +1,274 @@
+#include "dialogs/About.h"
+
+#include "dialogs/DialogParts.h"
+#include "dialogs/WebCommands.h"
+#include "look/Themes.h"
+#include "platform/ErrorGuard.h"
+#include "platform/FileVersion.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kHeadingLeft = 36;
+constexpr int kValueLeft = 196;
+
+QFont TextFont(int pixels, bool bold)
+{
+    QFont font = DialogFont();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* Text(QWidget* parent, const QString& text, int left, int top, const QColor& color,
+             bool bold = false, int pixels = 11)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(TextFont(pixels, bold));
+    label->move(left, top);
+    label->adjustSize();
+    SetTextColor(label, color);
+    return label;
+}
+
+QLabel* Heading(QWidget* parent, const QString& text, int top)
+{
+    return Text(parent, text, kHeadingLeft, top, Qt::yellow, true);
+}
+
+QLabel* Value(QWidget* parent, const QString& text, int top, int left = kValueLeft)
+{
+    return Text(parent, text, left, top, Qt::white);
+}
+
+TLinkLabel* Link(QWidget* parent, const char* name, const QString& caption, const QString& target,
+                 int left, int top)
+{
+    auto* link = new TLinkLabel(caption, target, parent);
+    link->setObjectName(QString::fromLatin1(name));
+    link->setFont(TextFont(11, true) /* bold */);
+    QFont underlined = link->font();
+    underlined.setUnderline(true);
+    link->setFont(underlined);
+    link->move(left, top);
+    link->adjustSize();
+    SetTextColor(link, Qt::yellow);
+    return link;
+}
+
+int RightOf(const QWidget* widget)
+{
+    return widget->x() + widget->width();
+}
+} // namespace
+
+QImage ListenGlyph(int size)
+{
+    if (size < 1)
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), size * 0.2, size * 0.2);
+    painter.fillPath(tile, ColorFromValue(kDesignedPanelColor));
+    painter.setPen(QPen(QColor(0x00, 0x00, 0x80), qMax(1.0, size / 24.0)));
+    painter.drawPath(tile);
+    QFont noteFont(QStringLiteral("DejaVu Sans"));
+    noteFont.setPixelSize(qMax(1, size * 7 / 10));
+    noteFont.setBold(true);
+    painter.setFont(noteFont);
+    painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QStringLiteral("♫"));
+    return image;
+}
+
+TAboutF::TAboutF(QWidget* parent) : TModalDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutF"));
+    setWindowTitle(QStringLiteral("O programu Rodinné vorizi"));
+    FixDialogSize(this, 556, 465);
+    setFont(DialogFont());
+
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(rect());
+    Panel2->setAutoFillBackground(true);
+    QPalette navy = Panel2->palette();
+    navy.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    Panel2->setPalette(navy);
+
+    img = new TImage(Panel2);
+    img->setObjectName(QStringLiteral("img"));
+    img->setGeometry(Panel2->rect());
+    img->SetPicture(DesignedDialogBackground());
+
+    auto* maker = Text(Panel2, QStringLiteral("Tým Rodinné vorizi uvádí"), 0, 14, Qt::white);
+    maker->setObjectName(QStringLiteral("lblMaker"));
+    maker->setGeometry(0, 14, width(), maker->height());
+    maker->setAlignment(Qt::AlignHCenter);
+
+    uloha = new QLabel(QStringLiteral("Rodinné vorizi"), Panel2);
+    uloha->setObjectName(QStringLiteral("uloha"));
+    uloha->setGeometry(156, 35, 305, 29);
+    uloha->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QFont nameFont(QStringLiteral("Liberation Serif"));
+    nameFont.setPixelSize(24);
+    nameFont.setBold(true);
+    uloha->setFont(nameFont);
+    SetTextColor(uloha, Qt::yellow);
+    // Centred over the window, as the texts around it are.
+    uloha->move((width() - uloha->width()) / 2, uloha->y());
+
+    verze = new QLabel(QStringLiteral("Verze "), Panel2);
+    verze->setObjectName(QStringLiteral("verze"));
+    verze->setTextFormat(Qt::PlainText);
+    verze->setGeometry((width() - 129) / 2, 66, 129, 16);
+    verze->setAlignment(Qt::AlignHCenter);
+    verze->setFont(TextFont(13, false));
+    SetTextColor(verze, Qt::white);
+
+    int top = 96;
+    constexpr int step = 17;
+    Heading(Panel2, QStringLiteral("Autor:"), top);
+    Value(Panel2, QStringLiteral("tým Rodinné vorizi"), top);
+
+    top += step;
+    Heading(Panel2, QStringLiteral("Grafické zpracování:"), top);
+    Value(Panel2, QStringLiteral("karty, ruby, odznaky a pozadí – vlastní kresba"), top);
+
+    top += step;
+    Heading(Panel2, QStringLiteral("Obrázky lotara: "), top);
+    auto* childrenSet = Value(Panel2, QStringLiteral("Dětské vorizi – "), top);
+    Label14 = Link(Panel2, "Label14", QStringLiteral("github.com/googlefonts/noto-emoji"),
+                   Web::EmojiArtworkPage, RightOf(childrenSet), top);
+    for (const QString& set :
+         {QStringLiteral("- Adventní vorizi"), QStringLiteral("- Vánoční vorizi"),
+          QStringLiteral("- Velikonoční vorizi")}) {
+        top += 15;
+        Value(Panel2, set, top);
+    }
+
+    top += step + 2;
+    Heading(Panel2, QStringLiteral("Obrázky malovali: "), top);
+    auto* painted = Value(Panel2, QStringLiteral("emoji "), top);
+    Label20 = Link(Panel2, "Label20", QStringLiteral("Noto Color Emoji"), Web::EmojiArtworkPage,
+                   RightOf(painted), top);
+    Value(Panel2, QStringLiteral(" a vlastní kresba"), top, RightOf(Label20));
+
+    // The licence of the emoji artwork asks for this notice, word for word.
+    top += step + 3;
+    auto* notice = new QLabel(
+        QStringLiteral("Obrázky karet používají emoji Noto Color Emoji, © 2013–2017 Google Inc., "
+                       "licence Apache 2.0 (https://www.apache.org/licenses/LICENSE-2.0). "
+                       "Některé emoji jsou upravené (přebarvené, zmenšené, složené s kresbou)."),
+        Panel2);
+    notice->setObjectName(QStringLiteral("lblArtworkNotice"));
+    notice->setTextFormat(Qt::PlainText);
+    notice->setWordWrap(true);
+    notice->setFont(TextFont(10, false));
+    SetTextColor(notice, Qt::white);
+    notice->setGeometry(kHeadingLeft, top, 484, 40);
+    top += notice->heightForWidth(notice->width()) + 4;
+    Value(Panel2, QStringLiteral("Licence obrázků emoji: "), top, kHeadingLeft);
+    Label21 = Link(Panel2, "Label21", QStringLiteral("Apache License 2.0"), Web::ApacheLicencePage,
+                   kValueLeft, top);
+
+    top += step + 6;
+    const int songsTop = top;
+    Heading(Panel2, QStringLiteral("Písně pro audio vorizi: "), top);
+    Value(Panel2, QStringLiteral("lidové písně (volné dílo),"), top);
+    top += 15;
+    Value(Panel2, QStringLiteral("výběr písní skupiny „Dudlanci“,"), top);
+    top += 15;
+    Value(Panel2, QStringLiteral("úprava a zvuk: vlastní, bez nahrávek"), top);
+    top += 15;
+    Label24 = Link(Panel2, "Label24", QStringLiteral("dudlanci.example.org/web/pisnicky"),
+                   Web::BandSongsPage, kValueLeft, top);
+
+    top += step + 4;
+    Heading(Panel2, QStringLiteral("Testování hry: "), top);
+    Value(Panel2, QStringLiteral("rodiče a děti, kteří hru hráli"), top);
+
+    top += step + 4;
+    Heading(Panel2, QStringLiteral("E-mail:"), top);
+    Label12 = Link(Panel2, "Label12", Web::MakerEmail, MakerMailAddress(), kValueLeft, top);
+
+    top += step;
+    Heading(Panel2, QStringLiteral("WWW:"), top);
+    Label2 = Link(Panel2, "Label2", Web::MakerSite, Web::MakerHomePage, kValueLeft, top);
+    auto* download = Value(Panel2, QStringLiteral("ke stažení: "), top, RightOf(Label2) + 8);
+    Label22 = Link(Panel2, "Label22", QStringLiteral("vorizi.example.org/vorizi/"),
+                   Web::MakerDownloadPage, RightOf(download), top);
+
+    SpeedButton1 = new QToolButton(Panel2);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setGeometry(451, songsTop - 4, 32, 31);
+    SpeedButton1->setIcon(QIcon(QPixmap::fromImage(ListenGlyph(48))));
+    SpeedButton1->setIconSize(QSize(26, 26));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setToolTip(QStringLiteral("Poslechněte si ukázky"));
+    SpeedButton1->setAccessibleName(QStringLiteral("Poslechněte si ukázky"));
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            [this] { Guarded([this] { SpeedButton1Click(); }); });
+
+    Button1 = new QPushButton(QStringLiteral("&Zpět"), Panel2);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(241, 411, 75, 25);
+    Button1->setAccessibleName(QStringLiteral("Zpět"));
+    Button1->hide();
+
+    Panel1 = new TPanelButton(QStringLiteral("Zpět"), Panel2);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(246, 417, 65, 25);
+    Panel1->SetColorValue(kDesignedPanelColor);
+    Panel1->SetTextColor(PanelCaptionColor(1));
+
+    connect(Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrOk); });
+}
+
+void TAboutF::ShowVersion(const QString& programFile)
+{
+    verze->setText(QStringLiteral("Verze ") + FileVersionString(programFile));
+}
+
+void TAboutF::Dress(int theme, const QImage& background)
+{
+    if (theme == 0 || theme == 4) {
+        // The navy ground carries the yellow and white texts; theme 4's pale picture would not.
+        img->hide();
+        Panel1->hide();
+        Button1->show();
+        Button1->setDefault(true);
+        Button1->setFocus();
+    } else if (theme >= 1 && theme <= 5) {
+        img->Stretch = theme == 1;
+        img->SetPicture(background);
+        img->show();
+        Panel1->SetColorValue(ThemeColor(theme));
+        Panel1->SetTextColor(PanelCaptionColor(theme));
+        Panel1->show();
+        Button1->hide();
+        Panel1->setFocus();
+    }
+}
+
+void TAboutF::SpeedButton1Click()
+{
+    // The list wears this window's picture: in the themes with a navy ground it is the
+    // designed one, which this window keeps.
+    ShowSongList(img->Picture());
+}
+
+void ShowAbout(const QImage& background, const QString& programFile)
+{
+    TAboutF window;
+    window.ShowVersion(programFile);
+    window.Dress(ReadThemeNumber(), background);
+    CentreOnScreen(&window);
+    window.exec();
+}

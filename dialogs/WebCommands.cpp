@@ -1,0 +1,51 @@
+#include "dialogs/WebCommands.h"
+
+#include "platform/FileVersion.h"
+#include "platform/Folders.h"
+#include "platform/Shell.h"
+
+QString UpdateQuery(const QString& versionText)
+{
+    // The numbers go as they stand: the page compares texts the way it always received them.
+    return QStringLiteral("?v=") + versionText.section(QLatin1Char('.'), 0, 0) +
+           QStringLiteral("&v2=") + versionText.section(QLatin1Char('.'), 1, 1);
+}
+
+QString UpdateAddress(const QString& versionText)
+{
+    return Web::UpdatePage + UpdateQuery(versionText);
+}
+
+QString MakerMailAddress()
+{
+    return QStringLiteral("mailto:") + Web::MakerEmail + QStringLiteral("?subject=Vorizi");
+}
+
+QString UserManualPath(const QString& programFolder)
+{
+    // A relative path would be looked up in the working folder, which is anywhere.
+    QString folder = programFolder.isEmpty() ? ProgramFolder() : programFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + Web::ManualFileName;
+}
+
+void OpenUserManual(const QString& programFolder)
+{
+    ShellOpen(UserManualPath(programFolder));
+}
+
+void OpenUpdatePage(const QString& programFile)
+{
+    ShellOpen(UpdateAddress(FileVersionString(programFile)));
+}
+
+void OpenMakerHomePage()
+{
+    ShellOpen(Web::MakerHomePage);
+}
+
+void OpenBandPage()
+{
+    ShellOpen(Web::BandSongsPage);
+}
