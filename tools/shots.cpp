@@ -2,6 +2,7 @@
 // a real X server (run by tools/screenshots.sh under xvfb-run).
 // Usage: vorizi-shots OUTPUT-FOLDER
 #include "app/Lot.h"
+#include "dialogs/About.h"
 #include "platform/Folders.h"
 
 #include "platform/Shell.h"
@@ -9,7 +10,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QCursor>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -29,6 +32,22 @@ std::pair<int, int> TwoDifferentCards(const TLotF& window, int from = 1)
                 window.PairOfCard[size_t(i)] != window.PairOfCard[size_t(j)])
                 return {i, j};
     return {1, 2};
+}
+
+// Saves the next modal window once it has faded in, then closes it.
+void SaveNextModal(const QString& path)
+{
+    QTimer::singleShot(100, [path] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->windowOpacity() < 1.0) {
+            SaveNextModal(path);
+            return;
+        }
+        QTest::qWait(300);
+        modal->grab().save(path);
+        std::printf("%s\n", qPrintable(QDir::current().relativeFilePath(path)));
+        modal->close();
+    });
 }
 } // namespace
 
@@ -69,5 +88,24 @@ int main(int argc, char** argv)
     window.Image1Click(window.CardImage[size_t(d)]);
     window.Timer2Karta->SetEnabled(false);
     Save(window, out + QStringLiteral("/game-36-cards.png"));
+
+    // The About window, and the strip of a player who has found nine pairs.
+    SaveNextModal(out + QStringLiteral("/about.png"));
+    ShowAbout(window.Image1->Picture(), QCoreApplication::applicationDirPath() + "/../vorizi");
+    window.Timer2KartaTimer();
+    for (int p = 1; p <= window.CardCount && window.Score[size_t(window.CurrentPlayer)] < 9; ++p) {
+        if (window.CardImage[size_t(p)]->Tag == 0)
+            continue;
+        for (int q = p + 1; q <= window.CardCount; ++q)
+            if (window.PairOfCard[size_t(q)] == window.PairOfCard[size_t(p)]) {
+                window.Image1Click(window.CardImage[size_t(p)]);
+                window.Image1Click(window.CardImage[size_t(q)]);
+                window.Timer2KartaTimer();
+                break;
+            }
+    }
+    SaveNextModal(out + QStringLiteral("/found-pairs-9.png"));
+    QCursor::setPos(window.mapToGlobal(QPoint(420, 700)));
+    window.BadgeClick(window.CurrentPlayer);
     return 0;
 }
