@@ -163,6 +163,8 @@ void TLotF::CreateMenu()
     Action1 = named(own->addAction(QStringLiteral("&Nová hra")), "Action1");
     Action2 = named(own->addAction(QStringLiteral("N&astavení")), "Action2");
     Action4 = named(own->addAction(QStringLiteral("Na&stavení motivů")), "Action4");
+    ConnectGuarded(Action1, [this] { Action1Execute(); });
+    ConnectGuarded(Action2, [this] { Action2Execute(); });
     ConnectGuarded(Action4, [this] { Action4Execute(); });
 
     QMenu* pictures = ActionMainMenuBar1->addMenu(QStringLiteral("&Obrázkové vorizi"));

@@ -110,6 +110,8 @@ void TLotF::CreateCards(int layout, bool visible)
 
 void TLotF::DealBoard(int layout, bool visible)
 {
+    if (CardCountForLayout(layout) == 0)
+        throw VoriziError(QStringLiteral("Rozmístění kartiček číslo %1 neznám.").arg(layout));
     StopSong();
     BoardBuilt = false;
     FreeBoard(); // no card of an earlier board may stay behind on the panel

@@ -22,16 +22,23 @@ QString& HelpFile()
     return file;
 }
 
-QUrl UrlOf(const QString& target)
+} // namespace
+
+QUrl ShellUrl(const QString& target)
 {
     static const QStringList schemes = {QStringLiteral("http:"), QStringLiteral("https:"),
                                         QStringLiteral("mailto:"), QStringLiteral("file:")};
     for (const QString& scheme : schemes)
         if (target.startsWith(scheme, Qt::CaseInsensitive))
             return QUrl(target);
-    return QUrl::fromLocalFile(target);
+    // A chapter of a local page ("vorizi.html#kontext-3") is the address's fragment, not a
+    // part of the file's name.
+    const qsizetype hash = target.lastIndexOf(QLatin1Char('#'));
+    QUrl url = QUrl::fromLocalFile(hash < 0 ? target : target.left(hash));
+    if (hash >= 0)
+        url.setFragment(target.mid(hash + 1));
+    return url;
 }
-} // namespace
 
 void SetShellRecorder(std::function<void(const QString&)> recorder)
 {
@@ -44,7 +51,7 @@ void ShellOpen(const QString& target)
         Recorder()(target);
         return;
     }
-    QDesktopServices::openUrl(UrlOf(target));
+    QDesktopServices::openUrl(ShellUrl(target));
 }
 
 void SetApplicationTitle(const QString& title)

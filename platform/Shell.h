@@ -1,10 +1,14 @@
 #pragma once
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 /// Opens a file, a web address or a mailto address with the program the desktop has for it,
 /// without waiting. The result is not reported.
 void ShellOpen(const QString& target);
+
+/// The address the desktop is asked to open for a target.
+QUrl ShellUrl(const QString& target);
 
 /// For tests: targets go to this function instead of the desktop (empty restores the desktop).
 void SetShellRecorder(std::function<void(const QString&)> recorder);

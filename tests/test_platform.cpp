@@ -175,6 +175,14 @@ void TestPlatform::shellRecorderSeesTargets()
     SetShellRecorder({});
     QCOMPARE(opened, (QStringList{QStringLiteral("/opt/vorizi/vorizi.html"),
                                   QStringLiteral("mailto:info@vorizi.example.org")}));
+    // What the desktop is asked to open.
+    QCOMPARE(ShellUrl(QStringLiteral("/opt/vorizi/vorizi.html#kontext-3")).toString(),
+             QStringLiteral("file:///opt/vorizi/vorizi.html#kontext-3"));
+    QCOMPARE(ShellUrl(QStringLiteral("/home/eva/Moje hry/vorizi.html")).toString(),
+             QStringLiteral("file:///home/eva/Moje hry/vorizi.html"));
+    QCOMPARE(ShellUrl(QStringLiteral("https://vorizi.example.org/download/vorizi/update.asp?v=2&v2=0"))
+                 .toString(),
+             QStringLiteral("https://vorizi.example.org/download/vorizi/update.asp?v=2&v2=0"));
 }
 
 void TestPlatform::guardShowsErrorAndSkipsTheRest()
