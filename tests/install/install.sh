@@ -30,7 +30,8 @@ if command -v appstreamcli >/dev/null; then
 fi
 
 # The installed game, started by an ordinary user from an unrelated folder, with a program
-# folder that user cannot write: the theme chosen in the theme dialog must land in ~/.config.
+# folder that user cannot write: the settings confirmed in the settings dialog must land in
+# ~/.config.
 home="$work/home"
 mkdir -p "$home" "$work/elsewhere"
 chown -R nobody "$home" "$work/elsewhere" 2>/dev/null || true
@@ -52,15 +53,15 @@ if [ -n "${3:-}" ]; then # only look at the window: the colour of the menu bar's
     exit 0
 fi
 xdotool windowfocus --sync "$main"
-xdotool key --delay 200 alt+v s
+xdotool key --delay 200 alt+v a
 for _ in $(seq 50); do
-    dialog=$(xwininfo -root -tree | awk '/"Nastavení motivů"/ {print $1; exit}')
+    dialog=$(xwininfo -root -tree | awk '/"Nastavení programu Rodinné VORIZI"/ {print $1; exit}')
     [ -n "$dialog" ] && break
     sleep 0.1
 done
-[ -n "$dialog" ] || { echo "no theme dialog"; exit 1; }
+[ -n "$dialog" ] || { echo "no settings dialog"; exit 1; }
 xdotool windowfocus --sync "$dialog"
-xdotool key --delay 200 space
+xdotool key --delay 200 alt+o
 sleep 0.5
 PLAY
 run_as_user=()
@@ -70,12 +71,12 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
         xvfb-run -a -s "-screen 0 1280x1024x24 -ac" \
         "${run_as_user[@]}" env HOME="$home" TMPDIR="$home" \
         bash "$work/play.sh" "$prefix/bin/vorizi" "$work/elsewhere" || fail "the installed game did not run"
-    grep -q "Motiv=" "$home/.config/vorizi/vorizi.ini" 2>/dev/null ||
-        fail "the theme was not saved to ~/.config/vorizi/vorizi.ini"
+    grep -q "VyberAutoPisne=" "$home/.config/vorizi/vorizi.ini" 2>/dev/null ||
+        fail "the settings were not saved to ~/.config/vorizi/vorizi.ini"
     [ -e "$home/.local/share/vorizi/pisne.dat" ] || fail "no media list in ~/.local/share/vorizi"
     [ ! -e "$program/vorizi.ini" ] || fail "a settings file appeared in the program folder"
     # The next start reads them from there: theme 2 draws a green menu bar.
-    printf '[Vorizi]\r\nMotiv=2\r\n' > "$home/.config/vorizi/vorizi.ini"
+    sed -i 's/^\[Vorizi\]\r$/[Vorizi]\r\nMotiv=2\r/' "$home/.config/vorizi/vorizi.ini"
     HOME="$home" TMPDIR="$home" xvfb-run -a -s "-screen 0 1280x1024x24 -ac" \
         "${run_as_user[@]}" env HOME="$home" TMPDIR="$home" \
         bash "$work/play.sh" "$prefix/bin/vorizi" "$work/elsewhere" "$home/shot.png" ||
