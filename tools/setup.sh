@@ -9,6 +9,7 @@ packages=(
     libsqlite3-dev libjpeg62-turbo-dev libsdl2-mixer-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth x11-utils xdotool imagemagick
+    appstream dpkg-dev file
 )
 
 missing=()
