@@ -2,6 +2,7 @@
 #include "app/Lot.h"
 
 #include "dialogs/Zpravap.h"
+#include "platform/Error.h"
 #include "platform/PathCase.h"
 #include "tables/Table.h"
 
@@ -38,9 +39,16 @@ void TLotF::PlayCardSong(int pair)
         return;
     }
     MediaPlayer1.FileName = ResolvePathIgnoringCase(path);
-    MediaPlayer1.Open();
-    MediaPlayer1.Rewind();
-    MediaPlayer1.Play();
+    try {
+        MediaPlayer1.Open();
+        MediaPlayer1.Rewind();
+        MediaPlayer1.Play();
+    } catch (const VoriziError& error) {
+        // A file that is no song: say so, and let the card be turned like any other.
+        MediaPlayer1.Close();
+        ShowMessageDialog(Image1->Picture(), error.Text(), 0);
+        return;
+    }
     Timer1Audio->SetEnabled(true);
 }
 
