@@ -14,6 +14,7 @@ void BenchStartup();
 void BenchTables();
 void BenchGame();
 void BenchComputer();
+void BenchSoak();
 
 namespace {
 const BenchGroup kGroups[] = {
@@ -21,6 +22,7 @@ const BenchGroup kGroups[] = {
     {"tables", BenchTables},
     {"game", BenchGame},
     {"computer", BenchComputer},
+    {"soak", BenchSoak},
 };
 } // namespace
 
