@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs every test; ends with ctest's summary.
+# Installs what is missing, builds the game and runs every test, then the tests once more under
+# the sanitizers; ends with ctest's summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 bash tools/build.sh
 cd build
 ctest --output-on-failure -j"$(nproc)"
+cd ..
+# The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+bash tools/test-sanitized.sh
