@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 bash tools/build.sh
+bash tools/fuzz.sh 20
 cd build
 ctest --output-on-failure -j"$(nproc)"
 cd ..
