@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <elf.h>
 
@@ -22,6 +23,16 @@ struct Bytes {
     }
 };
 
+// A place in the file as an offset plus a distance, both read from the file: a damaged file may
+// give numbers whose sum passes every offset, which is then -1, refused by Read.
+qint64 OffsetAt(quint64 base, quint64 distance)
+{
+    constexpr quint64 kLargest = quint64(std::numeric_limits<qint64>::max());
+    if (base > kLargest || distance > kLargest - base)
+        return -1;
+    return qint64(base + distance);
+}
+
 template <typename Ehdr, typename Shdr>
 std::optional<VersionRecord> FindRecord(const Bytes& file)
 {
@@ -30,20 +41,19 @@ std::optional<VersionRecord> FindRecord(const Bytes& file)
         header.e_shstrndx >= header.e_shnum)
         return std::nullopt;
     Shdr names;
-    if (!file.Read(qint64(header.e_shoff) + qint64(header.e_shstrndx) * qint64(sizeof(Shdr)),
-                   names))
+    if (!file.Read(OffsetAt(header.e_shoff, quint64(header.e_shstrndx) * sizeof(Shdr)), names))
         return std::nullopt;
     for (qint64 i = 0; i < header.e_shnum; ++i) {
         Shdr section;
-        if (!file.Read(qint64(header.e_shoff) + i * qint64(sizeof(Shdr)), section))
+        if (!file.Read(OffsetAt(header.e_shoff, quint64(i) * sizeof(Shdr)), section))
             return std::nullopt;
         char name[sizeof kVersionSectionName] = {};
-        const qint64 nameAt = qint64(names.sh_offset) + section.sh_name;
+        const qint64 nameAt = OffsetAt(names.sh_offset, section.sh_name);
         if (!file.Read(nameAt, name) || std::memcmp(name, kVersionSectionName, sizeof name) != 0)
             continue;
         VersionRecord record;
         if (section.sh_type == SHT_NOBITS || section.sh_size < sizeof record ||
-            !file.Read(qint64(section.sh_offset), record) ||
+            !file.Read(OffsetAt(section.sh_offset, 0), record) ||
             std::memcmp(record.magic, kMagic, sizeof kMagic) != 0)
             return std::nullopt;
         return record;

@@ -15,6 +15,10 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstddef>
+#include <cstring>
+#include <elf.h>
+#include <limits>
 
 namespace {
 void Touch(const QString& path)
@@ -145,6 +149,11 @@ void TestPlatform::fileVersion_data()
         << QCoreApplication::applicationFilePath() << "";
     QTest::newRow("a text file") << QStringLiteral("text") << "";
     QTest::newRow("a cut copy of the program") << QStringLiteral("cut") << "";
+    // Offsets near the largest number once overflowed when the section's place was added up.
+    QTest::newRow("a copy whose section table lies past every offset")
+        << QStringLiteral("far table") << "";
+    QTest::newRow("a copy whose section names lie past every offset")
+        << QStringLiteral("far names") << "";
     QTest::newRow("no such file") << QStringLiteral("/no/such/file") << "";
 }
 
@@ -159,6 +168,26 @@ void TestPlatform::fileVersion()
         const QByteArray bytes =
             file == QLatin1String("text") ? QByteArray("[Vorizi]\r\n") : program.read(4096);
         file = dir.filePath(file);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    if (file.startsWith(QLatin1String("far "))) {
+        QFile program(QStringLiteral(VORIZI_PROGRAM_FILE));
+        QVERIFY(program.open(QIODevice::ReadOnly));
+        QByteArray bytes = program.readAll();
+        Elf64_Ehdr header;
+        QVERIFY(bytes.size() > qsizetype(sizeof header));
+        std::memcpy(&header, bytes.constData(), sizeof header);
+        const Elf64_Off far = std::numeric_limits<qint64>::max();
+        if (file == QLatin1String("far table")) {
+            std::memcpy(bytes.data() + offsetof(Elf64_Ehdr, e_shoff), &far, sizeof far);
+        } else {
+            const qsizetype names = qsizetype(header.e_shoff + header.e_shstrndx * sizeof(Elf64_Shdr));
+            QVERIFY(names + qsizetype(sizeof(Elf64_Shdr)) <= bytes.size());
+            std::memcpy(bytes.data() + names + offsetof(Elf64_Shdr, sh_offset), &far, sizeof far);
+        }
+        file = dir.filePath(QStringLiteral("far"));
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(bytes);
