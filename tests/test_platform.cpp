@@ -183,7 +183,8 @@ void TestPlatform::fileVersion()
         if (file == QLatin1String("far table")) {
             std::memcpy(bytes.data() + offsetof(Elf64_Ehdr, e_shoff), &far, sizeof far);
         } else {
-            const qsizetype names = qsizetype(header.e_shoff + header.e_shstrndx * sizeof(Elf64_Shdr));
+            const qsizetype names =
+                qsizetype(header.e_shoff + header.e_shstrndx * sizeof(Elf64_Shdr));
             QVERIFY(names + qsizetype(sizeof(Elf64_Shdr)) <= bytes.size());
             std::memcpy(bytes.data() + names + offsetof(Elf64_Shdr, sh_offset), &far, sizeof far);
         }
