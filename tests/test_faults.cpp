@@ -46,13 +46,6 @@ private:
     rlimit old_{};
 };
 
-void CopyBuiltInSongs(const TestFolders& folders)
-{
-    QDir(folders.Program()).mkdir(QStringLiteral("audio"));
-    for (int n = 1; n <= 10; ++n)
-        QFile::copy(QStringLiteral(VORIZI_SOURCE_DIR "/assets/audio/A%1.mp3").arg(n),
-                    folders.Program() + QStringLiteral("audio/A%1.mp3").arg(n));
-}
 } // namespace
 
 class TestFaults : public QObject {
@@ -70,7 +63,7 @@ private slots:
 void TestFaults::soundGameWithoutDevicePlaysSilently()
 {
     TestFolders folders;
-    CopyBuiltInSongs(folders);
+    CopyBuiltInSongs(folders.Program());
     TLotF window;
     QStringList errors;
     SetErrorSink([&](const QString& text) { errors << text; });
@@ -92,7 +85,7 @@ void TestFaults::songFileThatIsNoSong()
     if (!TMediaPlayer::SoundAvailable())
         QSKIP("without a sound device no file is opened at all");
     TestFolders folders;
-    CopyBuiltInSongs(folders);
+    CopyBuiltInSongs(folders.Program());
     TLotF window;
     DealForPeople(window, 0, {QStringLiteral("Eva"), QStringLiteral("Adam")}, false);
     const int pair = window.PairOfCard[1];

@@ -34,10 +34,7 @@ void TestHelpMenu::commandsStopTheSongAndOpenTheirTarget()
     QFETCH(QString, action);
     QFETCH(QString, target);
     TestFolders folders;
-    QDir(folders.Program()).mkdir(QStringLiteral("audio"));
-    for (int n = 1; n <= 10; ++n)
-        QVERIFY(QFile::copy(QStringLiteral(VORIZI_SOURCE_DIR "/assets/audio/A%1.mp3").arg(n),
-                            folders.Program() + QStringLiteral("audio/A%1.mp3").arg(n)));
+    CopyBuiltInSongs(folders.Program());
     TLotF window;
     DealForPeople(window, 0, {QStringLiteral("Eva"), QStringLiteral("Adam")}, false);
     window.Image1aClick(window.CardImage[1]);

@@ -138,11 +138,7 @@ void TestTurns::wholePictureGameOfTwo()
 void TestTurns::soundGameWithRealPlayback()
 {
     TestFolders folders;
-    // The songs the game ships, in the test's own program folder.
-    QDir(folders.Program()).mkdir(QStringLiteral("audio"));
-    for (int n = 1; n <= 10; ++n)
-        QVERIFY(QFile::copy(QStringLiteral(VORIZI_SOURCE_DIR "/assets/audio/A%1.mp3").arg(n),
-                            folders.Program() + QStringLiteral("audio/A%1.mp3").arg(n)));
+    CopyBuiltInSongs(folders.Program()); // the songs the game ships, in the test's own folder
     TLotF window;
     DealForPeople(window, 0, {QStringLiteral("Eva"), QStringLiteral("Adam")}, false);
     if (!TMediaPlayer::SoundAvailable())

@@ -1,5 +1,6 @@
 #include "support/GameSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <cmath>
@@ -57,6 +58,14 @@ void WriteToneFile(const QString& path, double seconds, double frequency)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(wav);
+}
+
+void CopyBuiltInSongs(const QString& programFolder)
+{
+    QDir(programFolder).mkdir(QStringLiteral("audio"));
+    for (int n = 1; n <= 10; ++n)
+        QFile::copy(QStringLiteral(VORIZI_SOURCE_DIR "/assets/audio/A%1.mp3").arg(n),
+                    programFolder + QStringLiteral("/audio/A%1.mp3").arg(n));
 }
 
 void DealForPeople(TLotF& window, int layout, const QStringList& names, bool pictureGame)

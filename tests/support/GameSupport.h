@@ -12,5 +12,7 @@ int PartnerOf(const TLotF& window, int position);
 std::pair<int, int> TwoDifferentCards(const TLotF& window);
 /// Writes a short WAV tone under a song's name (SDL_mixer knows a file by its content).
 void WriteToneFile(const QString& path, double seconds, double frequency = 440);
+/// Copies the ten songs the game ships into audio/ of a program folder.
+void CopyBuiltInSongs(const QString& programFolder);
 /// Prepares a game for people without the menu: names, kind, then deals.
 void DealForPeople(TLotF& window, int layout, const QStringList& names, bool pictureGame);
