@@ -159,8 +159,8 @@ void Confirm(QWidget* dialog, const QString& button = QStringLiteral("Panel2"))
     QVERIFY2(seen.count == 0, qPrintable(QStringLiteral("unexpected warning: ") + seen.text));
 }
 
-// Types like a keyboard, one character after another. QTest::keyClicks (and the TypeInto
-// helper built on it) passes only Latin-1, so it cannot type "Š" or "ř".
+// Types like a keyboard, one character after another, into a given box (QTest::keyClicks
+// passes only Latin-1, so it cannot type "Š" or "ř").
 void Type(QLineEdit* edit, const QString& text)
 {
     edit->setFocus();

@@ -83,7 +83,7 @@ QString PisnePath()
     return DataFolder() + QStringLiteral("pisne.dat");
 }
 
-// Stores rows in the media table beside the program, as an earlier session left them.
+// Stores rows in the media table beside the program, as an earlier game left them.
 void Seed(const QList<Row>& rows)
 {
     TTable table(PisneTable(), PisnePath());
