@@ -133,12 +133,18 @@ void TLotF::DealBoard(int layout, bool visible)
 
     int pool = 10; // the built-in songs
     if (PictureGame) {
-        const int set = PictureSetSize(PictureSet) == 18 ? PictureSet : ChildrenSet;
+        // A seasonal set has pictures for 36 cards at most; a larger board takes set 0.
+        int set = PictureSetSize(PictureSet) == 18 ? PictureSet : ChildrenSet;
+        if (PictureSetSize(set) < CardCount / 2)
+            set = ChildrenSet;
         DealtSet = set;
         pool = PictureSetSize(set);
         for (int n = 1; n <= pool; ++n)
             BuildSetPicture(n, set);
     }
+    if (!SettingsGame && pool < CardCount / 2) // a board with cards that have no song
+        throw VoriziError(QStringLiteral("Pro %1 kartiček nemá hra dost vestavěných písní.")
+                              .arg(CardCount));
     const std::vector<int> deck = SettingsGame ? DealSettingsPairs(CardCount, Random)
                                                : DealMenuPairs(CardCount, pool, Random);
     CreateCards(layout, visible);
@@ -149,7 +155,8 @@ void TLotF::DealBoard(int layout, bool visible)
     for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
         auto* badge = new TfrmScoreF(Panel1);
         badge->setFocusPolicy(Qt::StrongFocus); // Tab reaches the badges after the cards
-        connect(badge, &TfrmScoreF::Clicked, this, [this, p] { Guarded([this, p] { BadgeClick(p); }); });
+        connect(badge, &TfrmScoreF::Clicked, this,
+                [this, p] { Guarded([this, p] { BadgeClick(p); }); });
         badge->move(211 * p - 206, frameGeometry().height() - 116);
         badge->SetName(PlayerName[size_t(p)]);
         badge->show();

@@ -1,5 +1,6 @@
 // Games started from the picture and sound menus, and "Konec".
 #include "app/Lot.h"
+#include "platform/ErrorGuard.h"
 #include "score/frmScore.h"
 #include "support/GameSupport.h"
 #include "support/ModalDriver.h"
@@ -25,6 +26,7 @@ class TestMenuGames : public QObject {
 private slots:
     void everyLayoutItem_data();
     void everyLayoutItem();
+    void hiddenSoundItemRefusesToDeal();
     void computerNameAndLevelFromTheFile_data();
     void computerNameAndLevelFromTheFile();
     void cancelledNamingLeavesAnEmptyBoard();
@@ -44,6 +46,8 @@ void TestMenuGames::everyLayoutItem_data()
     for (const bool picture : {true, false})
         for (const bool computer : {false, true})
             for (const auto& [cards, columns] : layouts) {
+                if (!picture && cards > 20) // hidden: ten songs make 20 cards at most
+                    continue;
                 const QString name = QStringLiteral("act_%1_%2_%3")
                                          .arg(picture ? "obr" : "zvuk", computer ? "PC" : "hrac")
                                          .arg(cards);
@@ -86,6 +90,22 @@ void TestMenuGames::everyLayoutItem()
     }
     for (int i = 1; i <= cards; ++i)
         QVERIFY(window.CardImage[size_t(i)] && !window.CardImage[size_t(i)]->isHidden());
+}
+
+void TestMenuGames::hiddenSoundItemRefusesToDeal()
+{
+    TestFolders folders;
+    folders.WriteIni(kPlayers);
+    TLotF window;
+    QAction* hidden = window.LayoutAction(QStringLiteral("act_zvuk_hrac_30"));
+    QVERIFY(!hidden->isVisible());
+    QStringList errors;
+    SetErrorSink([&](const QString& text) { errors << text; });
+    ConfirmNaming();
+    hidden->trigger(); // a shortcut of some desktop could still reach it
+    SetErrorSink({});
+    QCOMPARE(errors, QStringList{QStringLiteral("Pro 30 kartiček nemá hra dost vestavěných písní.")});
+    QVERIFY(!window.GameInProgress);
 }
 
 void TestMenuGames::computerNameAndLevelFromTheFile_data()
