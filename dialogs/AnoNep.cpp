@@ -9,26 +9,10 @@ TAnoNe::TAnoNe(QWidget* parent) : TModalDialog(parent)
 {
     setObjectName(QStringLiteral("AnoNe"));
     setWindowTitle(QStringLiteral("Upozornění"));
-    FixDialogSize(this, 370, 157);
-    setFont(DialogFont());
-
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(rect());
-
-    img = new TImage(Panel2);
-    img->setObjectName(QStringLiteral("img"));
-    img->setGeometry(Panel2->rect());
-    img->SetPicture(DesignedDialogBackground());
-
-    Label1 = new TMessageLabel(Panel2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(73, 16, 289, 89);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont bold = DialogFont();
-    bold.setBold(true);
-    Label1->setFont(bold);
-    SetTextColor(Label1, QColor(0x00, 0x00, 0x80));
+    const MessageParts parts = BuildMessageParts(this, QSize(370, 157), QRect(73, 16, 289, 89));
+    Panel2 = parts.panel;
+    img = parts.background;
+    Label1 = parts.text;
 
     Image1 = new TImage(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -97,3 +97,28 @@ void TMessageLabel::paintEvent(QPaintEvent*)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     painter.drawText(QRectF(contentsRect()), text(), option);
 }
+
+MessageParts BuildMessageParts(QDialog* dialog, QSize clientSize, QRect textArea)
+{
+    FixDialogSize(dialog, clientSize.width(), clientSize.height());
+    dialog->setFont(DialogFont());
+    MessageParts parts;
+    parts.panel = new QWidget(dialog);
+    parts.panel->setObjectName(QStringLiteral("Panel2"));
+    parts.panel->setGeometry(dialog->rect());
+
+    parts.background = new TImage(parts.panel);
+    parts.background->setObjectName(QStringLiteral("img"));
+    parts.background->setGeometry(parts.panel->rect());
+    parts.background->SetPicture(DesignedDialogBackground());
+
+    parts.text = new TMessageLabel(parts.panel);
+    parts.text->setObjectName(QStringLiteral("Label1"));
+    parts.text->setGeometry(textArea);
+    parts.text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont bold = DialogFont();
+    bold.setBold(true);
+    parts.text->setFont(bold);
+    SetTextColor(parts.text, QColor(0x00, 0x00, 0x80));
+    return parts;
+}

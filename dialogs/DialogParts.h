@@ -54,6 +54,18 @@ void DressThemedDialog(const ThemedParts& parts, int theme, const QImage& backgr
 /// A text label of a fixed area that shows the caller's text as it is (never as markup) and
 /// wraps it inside its area; a word too long for one line, such as a file path, is broken
 /// where it must instead of running out of sight.
+class TMessageLabel;
+
+/// What a message and a yes/no dialog start with: a fixed client size, the panel that fills it,
+/// the designed background over the panel and the bold navy text area.
+struct MessageParts
+{
+    QWidget* panel = nullptr;
+    TImage* background = nullptr;
+    TMessageLabel* text = nullptr;
+};
+MessageParts BuildMessageParts(QDialog* dialog, QSize clientSize, QRect textArea);
+
 class TMessageLabel : public QLabel
 {
     Q_OBJECT

@@ -9,26 +9,10 @@ TZprava::TZprava(QWidget* parent) : TModalDialog(parent)
 {
     setObjectName(QStringLiteral("Zprava"));
     setWindowTitle(QStringLiteral("Zprava"));
-    FixDialogSize(this, 370, 166);
-    setFont(DialogFont());
-
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(rect());
-
-    img = new TImage(Panel2);
-    img->setObjectName(QStringLiteral("img"));
-    img->setGeometry(Panel2->rect());
-    img->SetPicture(DesignedDialogBackground());
-
-    Label1 = new TMessageLabel(Panel2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(72, 10, 287, 106);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont bold = DialogFont();
-    bold.setBold(true);
-    Label1->setFont(bold);
-    SetTextColor(Label1, QColor(0x00, 0x00, 0x80));
+    const MessageParts parts = BuildMessageParts(this, QSize(370, 166), QRect(72, 10, 287, 106));
+    Panel2 = parts.panel;
+    img = parts.background;
+    Label1 = parts.text;
 
     // Drawn at the screen's pixel density so the symbols stay sharp on a dense screen.
     const int symbolPixels = qRound(57 * qApp->devicePixelRatio());
