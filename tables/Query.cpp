@@ -241,30 +241,15 @@ QVariant TQuery::FieldValue(const QString& name) const
 int TQuery::FieldAsInteger(const QString& name) const
 {
     const QVariant value = FieldValue(name);
-    if (value.isNull())
-        return 0;
-    if (value.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const int number = value.toString().trimmed().toInt(&ok);
-        if (!ok)
-            throw VoriziError(
-                QStringLiteral("Pole %1 výsledku dotazu neobsahuje celé číslo, ale „%2“.")
-                    .arg(name, value.toString()));
-        return number;
-    }
-    return int(value.toLongLong());
+    if (const auto number = IntegerOfValue(value))
+        return *number;
+    throw VoriziError(QStringLiteral("Pole %1 výsledku dotazu neobsahuje celé číslo, ale „%2“.")
+                          .arg(name, value.toString()));
 }
 
 QString TQuery::FieldAsString(const QString& name) const
 {
-    const QVariant value = FieldValue(name);
-    if (value.isNull())
-        return QString();
-    if (value.typeId() == QMetaType::QString)
-        return value.toString();
-    if (value.typeId() == QMetaType::Double)
-        return QString::number(value.toDouble());
-    return QString::number(value.toLongLong());
+    return TextOfValue(FieldValue(name));
 }
 
 int TQuery::RecordCount() const

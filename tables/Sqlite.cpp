@@ -185,3 +185,26 @@ void TConnection::Execute(const QByteArray& sql)
         throw TEngineError(text, rc & 0xff);
     }
 }
+
+std::optional<int> IntegerOfValue(const QVariant& value)
+{
+    if (value.isNull())
+        return 0;
+    if (value.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const int number = value.toString().trimmed().toInt(&ok);
+        return ok ? std::optional<int>(number) : std::nullopt;
+    }
+    return int(value.toLongLong());
+}
+
+QString TextOfValue(const QVariant& value)
+{
+    if (value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble());
+    return QString::number(value.toLongLong());
+}

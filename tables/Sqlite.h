@@ -5,12 +5,18 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 /// An error of the table engine: its message, and its result code for callers that explain
 /// some errors better themselves.
+/// A stored value as a whole number: 0 when empty, nothing when it holds text that is none.
+std::optional<int> IntegerOfValue(const QVariant& value);
+/// A stored value as text: "" when empty, numbers in decimal.
+QString TextOfValue(const QVariant& value);
+
 class TEngineError : public VoriziError
 {
 public:

@@ -396,27 +396,15 @@ QVariant TTable::FieldValue(const QString& name) const
 int TTable::FieldAsInteger(const QString& name) const
 {
     const QVariant value = FieldValue(name);
-    if (value.isNull())
-        return 0;
-    if (value.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const int number = value.toString().trimmed().toInt(&ok);
-        if (!ok)
-            throw VoriziError(QStringLiteral("Pole %1 tabulky %2 neobsahuje celé číslo, ale „%3“.")
-                                  .arg(name, filePath_, value.toString()));
-        return number;
-    }
-    return int(value.toLongLong());
+    if (const auto number = IntegerOfValue(value))
+        return *number;
+    throw VoriziError(QStringLiteral("Pole %1 tabulky %2 neobsahuje celé číslo, ale „%3“.")
+                          .arg(name, filePath_, value.toString()));
 }
 
 QString TTable::FieldAsString(const QString& name) const
 {
-    const QVariant value = FieldValue(name);
-    if (value.isNull())
-        return QString();
-    if (value.typeId() == QMetaType::QString)
-        return value.toString();
-    return QString::number(value.toLongLong());
+    return TextOfValue(FieldValue(name));
 }
 
 int TTable::PendingField(const QString& name) const
