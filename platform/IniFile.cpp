@@ -154,24 +154,43 @@ bool WriteFully(int fd, const QByteArray& bytes)
     return true;
 }
 
+// The replacing rename needs only the folder's permission, so a file the user made read-only
+// would be swapped silently; it must refuse the write as writing into it would. Root passes
+// every access() test, so for root a file counts as read-only when none of its write bits is
+// set.
+bool MayReplace(const QByteArray& target, const struct stat& old)
+{
+    if (::geteuid() == 0)
+        return (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return ::access(target.constData(), W_OK) == 0;
+}
+
 // Replaces the file in one step, so that a crash or a full disk never leaves half a file.
 void ReplaceAtomically(const QString& fileName, const QByteArray& bytes)
 {
     const QByteArray target = QFile::encodeName(fileName);
-    QByteArray temp = target + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        RefuseWrite(fileName);
     struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && !MayReplace(target, old))
+        RefuseWrite(fileName);
     mode_t mode = 0644;
-    if (::stat(target.constData(), &old) == 0) {
+    if (exists) {
         mode = old.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = ::fchmod(fd, mode) == 0 && WriteFully(fd, bytes) && ::fsync(fd) == 0;
+    QByteArray temp = target + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        RefuseWrite(fileName);
+    // Root writing another user's settings leaves them that user's, or the user could no
+    // longer save them; only root may hand a file over.
+    const bool sameOwner = old.st_uid == ::geteuid() && old.st_gid == ::getegid();
+    const bool keepsOwner =
+        !exists || ::geteuid() != 0 || sameOwner || ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    bool ok = keepsOwner && ::fchmod(fd, mode) == 0 && WriteFully(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || ::rename(temp.constData(), target.constData()) != 0) {
         ::unlink(temp.constData());

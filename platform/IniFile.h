@@ -16,8 +16,9 @@ public:
     /// A whole number; the default also when the value is not one.
     int ReadInteger(const QString& section, const QString& key, int def) const;
 
-    /// Writes one key, keeping every other line of the file. A write the system refuses, or a
-    /// text Windows-1250 cannot hold, raises an error; the file on disk stays as it was.
+    /// Writes one key, keeping every other line of the file. A write the system refuses, a file
+    /// made read-only, or a text Windows-1250 cannot hold raises an error; the file on disk
+    /// stays as it was.
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
 

@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QByteArray ReadBytes(const QString& path)
@@ -43,6 +45,8 @@ private slots:
     void refusedWriteNamesTheFile();
     void hugeGarbageFileIsReadWithoutHanging();
     void writeKeepsFilePermissions();
+    void readOnlyFileRefusesTheWrite_data();
+    void readOnlyFileRefusesTheWrite();
 };
 
 void TestIniFile::readsWithDefaults_data()
@@ -216,6 +220,53 @@ void TestIniFile::writeKeepsFilePermissions()
     TIniFile(Path()).WriteInteger(QStringLiteral("Vorizi"), QStringLiteral("Motiv"), 3);
     QCOMPARE(QFile::permissions(Path()) & 0x7777,
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("vorizi.ini")});
+}
+
+void TestIniFile::readOnlyFileRefusesTheWrite_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ownedByAnother");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("made read-only (0444)") << 0444 << false << false;
+    QTest::newRow("read-only for the owner too (0400)") << 0400 << false << false;
+    QTest::newRow("writable (0644)") << 0644 << false << true;
+    // Root may write anything; only the file's own mode tells whether it was made read-only.
+    QTest::newRow("another user's writable file, root writes (0644)") << 0644 << true << true;
+    QTest::newRow("another user's read-only file, root writes (0444)") << 0444 << true << false;
+}
+
+void TestIniFile::readOnlyFileRefusesTheWrite()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, ownedByAnother);
+    QFETCH(bool, written);
+    constexpr uid_t kNobody = 65534;
+    if (ownedByAnother && ::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    const QByteArray before = "[Vorizi]\r\nMotiv=1\r\n";
+    WriteBytes(Path(), before);
+    const QByteArray path = QFile::encodeName(Path());
+    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    if (ownedByAnother)
+        QCOMPARE(::chown(path.constData(), kNobody, kNobody), 0);
+    const uid_t owner = ownedByAnother ? kNobody : ::geteuid();
+    const gid_t group = ownedByAnother ? kNobody : ::getegid();
+
+    bool refused = false;
+    try {
+        TIniFile(Path()).WriteInteger(QStringLiteral("Vorizi"), QStringLiteral("Motiv"), 4);
+    } catch (const VoriziError& error) {
+        refused = true;
+        QCOMPARE(error.Text(), QStringLiteral("Unable to write to ") + Path());
+    }
+    QCOMPARE(refused, !written);
+    QCOMPARE(ReadBytes(Path()), written ? QByteArray("[Vorizi]\r\nMotiv=4\r\n") : before);
+    struct stat after {};
+    QCOMPARE(::stat(path.constData(), &after), 0);
+    QCOMPARE(int(after.st_mode & 07777), mode);
+    QCOMPARE(after.st_uid, owner);
+    QCOMPARE(after.st_gid, group);
     QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("vorizi.ini")});
 }
 
