@@ -62,6 +62,11 @@ private slots:
 
 void TestFaults::soundGameWithoutDevicePlaysSilently()
 {
+    // The run without a sound device (test_faults_no_device) says so; should its driver work
+    // after all, the test fails instead of passing without having tested anything.
+    if (!qEnvironmentVariableIsSet("VORIZI_EXPECT_NO_SOUND_DEVICE"))
+        QSKIP("the silent game is played by the run without a sound device");
+    QVERIFY2(!TMediaPlayer::SoundAvailable(), "the run without a sound device found one");
     TestFolders folders;
     CopyBuiltInSongs(folders.Program());
     TLotF window;
@@ -71,6 +76,11 @@ void TestFaults::soundGameWithoutDevicePlaysSilently()
     for (int turn = 0; turn < 3; ++turn) {
         const auto [a, b] = TwoDifferentCards(window);
         window.CardImage[size_t(a)]->Clicked();
+        // The song is taken as playing, silently, and its excerpt runs its usual time.
+        QCOMPARE(window.FirstCard, a);
+        QVERIFY(window.MediaPlayer1.IsOpen());
+        QVERIFY(!window.MediaPlayer1.IsPlaying());
+        QVERIFY(window.Timer1Audio->Enabled());
         window.CardImage[size_t(b)]->Clicked();
         QVERIFY(FireTimer(*window.Timer2Karta));
     }
