@@ -11,6 +11,9 @@ namespace {
 bool OpenDevice()
 {
     static const bool available = [] {
+        // SDL would take SIGTERM and SIGINT for a quit event nobody reads, and the program
+        // would no longer end at a logout; the program handles them itself.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC);
