@@ -5,6 +5,7 @@
 # the program folder cannot be written, the settings go to the user's XDG folders.
 # Usage: install.sh BUILD-FOLDER
 set -euo pipefail
+source "$(dirname "$0")/../x11/x_environment.sh"
 build=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -76,7 +77,8 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
     [ -e "$home/.local/share/vorizi/pisne.dat" ] || fail "no media list in ~/.local/share/vorizi"
     [ ! -e "$program/vorizi.ini" ] || fail "a settings file appeared in the program folder"
     # The next start reads them from there: theme 2 draws a green menu bar.
-    sed -i 's/^\[Vorizi\]\r$/[Vorizi]\r\nMotiv=2\r/' "$home/.config/vorizi/vorizi.ini"
+    [ ! -e "$home/.config/vorizi/vorizi.ini" ] ||
+        sed -i 's/^\[Vorizi\]\r$/[Vorizi]\r\nMotiv=2\r/' "$home/.config/vorizi/vorizi.ini"
     HOME="$home" TMPDIR="$home" xvfb-run -a -s "-screen 0 1280x1024x24 -ac" \
         "${run_as_user[@]}" env HOME="$home" TMPDIR="$home" \
         bash "$work/play.sh" "$prefix/bin/vorizi" "$work/elsewhere" "$home/shot.png" ||

@@ -2,6 +2,7 @@
 # Starts the real program in a virtual X server (no window manager) and checks what a person
 # would see first: the window's title, its size of 855 x 799 and its place in the centre.
 set -euo pipefail
+source "$(dirname "$0")/x_environment.sh"
 program=$1
 for tool in xvfb-run xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "missing: $tool"; exit 1; }

@@ -4,6 +4,7 @@
 # two names typed into the naming dialog, then two cards turned by mouse clicks on the screen.
 # Saves a screenshot of the turned cards. Usage: play_12_cards.sh PROGRAM SCREENSHOT
 set -euo pipefail
+source "$(dirname "$0")/x_environment.sh"
 program=$1
 screenshot=$2
 for tool in xvfb-run xwininfo xdotool import convert; do

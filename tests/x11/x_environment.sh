@@ -1,0 +1,8 @@
+# Sourced by the tests that run the program in a real X server. They set their own
+# environment: what the caller's says about Qt (the headless tests' offscreen platform, a
+# scale factor, a style) would keep the window off the X server or change how it looks.
+while IFS= read -r name; do
+    unset "$name"
+done < <(compgen -e | grep '^QT_' || true)
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
