@@ -35,7 +35,8 @@ void Say(const char* line)
 // Calls `action` with the first modal dialog that shows up.
 void WhenModalOpens(std::function<void(QWidget*)> action)
 {
-    auto* poll = new QTimer;
+    // Owned by the application: a signal may end the loops before a deleteLater() is carried out.
+    auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, [poll, action] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
