@@ -27,6 +27,18 @@ QColor ThemeTextColor(int theme)
     return theme == 4 ? QColor(Qt::black) : QColor(Qt::yellow);
 }
 
+QColor BadgeTextColor(int theme, bool onTurn)
+{
+    // Yellow reads well on the blue, green and violet badges (5:1 and more), not on the pale
+    // badge of theme 4 (1.1:1) nor on the orange one of the player on turn, which every theme
+    // shares (4.1:1 and less); black reaches 4.8:1 and more on both.
+    if (theme < 0 || theme > 5)
+        return QColor(Qt::yellow);
+    if (onTurn || theme == 4)
+        return QColor(Qt::black);
+    return QColor(Qt::yellow);
+}
+
 QColor PanelCaptionColor(int theme)
 {
     if (theme >= 2 && theme <= 5)

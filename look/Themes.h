@@ -18,6 +18,11 @@ int ReadThemeNumber();
 /// Text colour of the themed dialogs: yellow, black in the light theme 4.
 QColor ThemeTextColor(int theme);
 
+/// Colour of the name and the count on a player's score badge, chosen to stand out from the
+/// badge picture of the theme: the designed yellow where it does, black on the light badge of
+/// theme 4 and on the orange badge of the player on turn. Yellow outside 0..5.
+QColor BadgeTextColor(int theme, bool onTurn);
+
 /// Colour of a panel button's caption: navy on the light blue of theme 1 and of the designed
 /// look (as the menu of theme 1 writes on that colour), the theme's text colour elsewhere.
 QColor PanelCaptionColor(int theme);

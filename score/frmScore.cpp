@@ -1,5 +1,7 @@
 #include "score/frmScore.h"
 
+#include "look/Themes.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -36,11 +38,20 @@ TfrmScoreF::TfrmScoreF(QWidget* parent) : QFrame(parent)
     lblUhod->move(188, 38);
     lblUhod->adjustSize();
 
-    for (QLabel* label : {lblJmeno, lblUhod}) {
-        label->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    for (QLabel* label : {lblJmeno, lblUhod})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    SetTextColor(QColor(Qt::yellow));
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TfrmScoreF::SetTextColor(const QColor& color)
+{
+    if (color == textColor_) // a style sheet is parsed again at every setting
+        return;
+    textColor_ = color;
+    const QString sheet = QStringLiteral("color: %1; background: transparent;").arg(color.name());
+    for (QLabel* label : {lblJmeno, lblUhod})
+        label->setStyleSheet(sheet);
 }
 
 void TfrmScoreF::SetName(const QString& name)
@@ -58,9 +69,15 @@ void TfrmScoreF::SetCount(int count)
 
 void TfrmScoreF::SetOnTurn(bool onTurn, const QImage& background)
 {
+    SetOnTurn(onTurn, background, ReadThemeNumber());
+}
+
+void TfrmScoreF::SetOnTurn(bool onTurn, const QImage& background, int theme)
+{
     Image1->SetPicture(background);
     lblJmeno->setFont(NameFont(onTurn ? 20 : 14));
     lblJmeno->move(5, onTurn ? 13 : 17);
+    SetTextColor(BadgeTextColor(theme, onTurn));
 }
 
 void TfrmScoreF::AddFoundPair(int number, TImage* firstCard)

@@ -24,8 +24,11 @@ public:
 
     void SetName(const QString& name);
     void SetCount(int count);
-    /// Dresses the badge as the player on turn (larger name, other background) or not.
+    /// Dresses the badge as the player on turn (larger name, other background) or not, with
+    /// the text colour of the theme saved in vorizi.ini.
     void SetOnTurn(bool onTurn, const QImage& background);
+    /// The same for a theme the caller knows.
+    void SetOnTurn(bool onTurn, const QImage& background, int theme);
     void AddFoundPair(int number, TImage* firstCard);
 
 signals:
@@ -35,6 +38,10 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void SetTextColor(const QColor& color);
+    QColor textColor_;
 };
 
 /// Where the found-pairs strip of a badge opens: near the mouse, kept on the screen.
