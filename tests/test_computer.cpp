@@ -66,7 +66,7 @@ QList<int> Turns(std::initializer_list<std::pair<int, int>> turned, int cards = 
 }
 } // namespace
 
-class TestComputer : public QObject {
+class TestComputer : public DialogTest {
     Q_OBJECT
 private slots:
     void statementTexts();

@@ -48,7 +48,7 @@ private:
 
 } // namespace
 
-class TestFaults : public QObject {
+class TestFaults : public DialogTest {
     Q_OBJECT
 private slots:
     void soundGameWithoutDevicePlaysSilently();

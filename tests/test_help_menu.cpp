@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QTest>
 
-class TestHelpMenu : public QObject {
+class TestHelpMenu : public DialogTest {
     Q_OBJECT
 private slots:
     void commandsStopTheSongAndOpenTheirTarget_data();

@@ -40,7 +40,7 @@ void Turn(TLotF& window, int position)
 }
 } // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public DialogTest {
     Q_OBJECT
 private slots:
     void arrowsSkipFoundCards_data();

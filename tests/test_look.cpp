@@ -45,7 +45,7 @@ void LayFourCards(TLotF& window)
 }
 } // namespace
 
-class TestLook : public QObject {
+class TestLook : public DialogTest {
     Q_OBJECT
 private slots:
     void catalogueDecodesAtItsSizes_data();

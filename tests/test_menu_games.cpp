@@ -21,7 +21,7 @@ void ConfirmNaming()
 }
 } // namespace
 
-class TestMenuGames : public QObject {
+class TestMenuGames : public DialogTest {
     Q_OBJECT
 private slots:
     void everyLayoutItem_data();

@@ -39,7 +39,7 @@ private:
 };
 } // namespace
 
-class TestPlatform : public QObject {
+class TestPlatform : public DialogTest {
     Q_OBJECT
 private slots:
     void tempFolderUnderTmpDir();

@@ -38,7 +38,7 @@ QSize SizeOfPicture(int k)
 }
 } // namespace
 
-class TestSettingsGames : public QObject {
+class TestSettingsGames : public DialogTest {
     Q_OBJECT
 private slots:
     void ownPicturesOfMixedSizes();

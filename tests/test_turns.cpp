@@ -38,7 +38,7 @@ TImage* Card(TLotF& window, int position)
 
 } // namespace
 
-class TestTurns : public QObject {
+class TestTurns : public DialogTest {
     Q_OBJECT
 private slots:
     void wholePictureGameOfTwo();

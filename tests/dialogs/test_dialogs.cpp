@@ -120,7 +120,7 @@ bool HasInk(const QImage& image, const QRect& band, const QColor& background)
 }
 } // namespace
 
-class TestDialogs : public QObject
+class TestDialogs : public DialogTest
 {
     Q_OBJECT
 private slots:

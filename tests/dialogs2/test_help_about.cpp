@@ -92,7 +92,7 @@ QRect InkOf(QWidget* widget)
 }
 } // namespace
 
-class TestHelpAbout : public QObject
+class TestHelpAbout : public DialogTest
 {
     Q_OBJECT
 private slots:

@@ -63,7 +63,7 @@ int OpacityStep(const QWidget& window)
 }
 } // namespace
 
-class TestStrips : public QObject
+class TestStrips : public DialogTest
 {
     Q_OBJECT
 private slots:

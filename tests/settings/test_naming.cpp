@@ -217,7 +217,7 @@ QStringList Items(const QComboBox* box)
 
 } // namespace
 
-class TestNaming : public QObject
+class TestNaming : public DialogTest
 {
     Q_OBJECT
 private slots:

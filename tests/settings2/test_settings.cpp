@@ -325,7 +325,7 @@ bool Bluish(QRgb c)
 
 } // namespace
 
-class TestSettings : public QObject
+class TestSettings : public DialogTest
 {
     Q_OBJECT
 private slots:
