@@ -14,6 +14,9 @@ public:
     void SetEnabled(bool enabled);
     int Interval() const { return interval_; }
     void SetInterval(int interval);
+    /// Milliseconds until the handler runs, 0 when it is due; -1 while the timer is not
+    /// counting (disabled, elapsed, or without an interval). Tests read it instead of waiting.
+    int RemainingTime() const { return timer_.remainingTime(); }
     int Tag = 0;
     std::function<void()> OnTimer;
 

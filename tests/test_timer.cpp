@@ -6,16 +6,36 @@
 
 #include <QTest>
 
+namespace {
+// Applies one step of a timer's life: "enable", "disable", "elapse" or "interval <ms>".
+void Apply(TTimer& timer, const QString& step)
+{
+    if (step == QLatin1String("enable"))
+        timer.SetEnabled(true);
+    else if (step == QLatin1String("disable"))
+        timer.SetEnabled(false);
+    else if (step == QLatin1String("elapse"))
+        timer.Elapse();
+    else if (step.startsWith(QLatin1String("interval ")))
+        timer.SetInterval(step.mid(9).toInt());
+    else
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+}
+} // namespace
+
 class TestTimer : public QObject {
     Q_OBJECT
 private slots:
     void firesOnceAndDisablesItself();
-    void enablingARunningTimerDoesNotRestartIt();
-    void disablingStopsIt();
+    void countsOnlyWhileEnabled_data();
+    void countsOnlyWhileEnabled();
+    void runningTimerRestartsOnlyForANewInterval_data();
+    void runningTimerRestartsOnlyForANewInterval();
     void handlerErrorIsShownByTheGuard();
     void helperRunsOnlyAnEnabledTimer();
 };
 
+// The one check that waits for real time: the system timer does reach the handler.
 void TestTimer::firesOnceAndDisablesItself()
 {
     TTimer timer(nullptr, 10);
@@ -26,38 +46,68 @@ void TestTimer::firesOnceAndDisablesItself()
     };
     timer.SetEnabled(true);
     QTRY_COMPARE(fired, 1);
-    QTest::qWait(60);
-    QCOMPARE(fired, 1);
     QVERIFY(!timer.Enabled());
+    QCOMPARE(timer.RemainingTime(), -1); // nothing is left that could fire a second time
 }
 
-void TestTimer::enablingARunningTimerDoesNotRestartIt()
+void TestTimer::countsOnlyWhileEnabled_data()
 {
-    TTimer timer(nullptr, 300);
-    QElapsedTimer clock;
-    qint64 firedAfter = -1;
-    timer.OnTimer = [&] { firedAfter = clock.elapsed(); };
-    clock.start();
-    timer.SetEnabled(true);
-    QTest::qWait(200);
-    timer.SetEnabled(true); // a restart would push the event to 500 ms
-    QTRY_VERIFY_WITH_TIMEOUT(firedAfter >= 0, 2000);
-    QVERIFY2(firedAfter < 450, qPrintable(QString::number(firedAfter)));
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("counting");
+    QTest::newRow("enabled, it counts") << QStringList{"enable"} << true << true;
+    QTest::newRow("disabled, it stops") << QStringList{"enable", "disable"} << false << false;
+    QTest::newRow("a new interval does not start a disabled timer")
+        << QStringList{"enable", "disable", "interval 10"} << false << false;
+    QTest::newRow("a new interval keeps an enabled timer counting")
+        << QStringList{"enable", "interval 10"} << true << true;
+    QTest::newRow("without an interval an enabled timer never runs")
+        << QStringList{"interval 0", "enable"} << true << false;
+    QTest::newRow("elapsed, it is off") << QStringList{"enable", "elapse"} << false << false;
+    QTest::newRow("enabled again after elapsing, it counts anew")
+        << QStringList{"enable", "elapse", "enable"} << true << true;
 }
 
-void TestTimer::disablingStopsIt()
+void TestTimer::countsOnlyWhileEnabled()
 {
-    TTimer timer(nullptr, 20);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, enabled);
+    QFETCH(bool, counting);
+    TTimer timer(nullptr, 60000);
     int fired = 0;
     timer.OnTimer = [&] { ++fired; };
+    for (const QString& step : steps)
+        Apply(timer, step);
+    QCOMPARE(timer.Enabled(), enabled);
+    QCOMPARE(timer.RemainingTime() >= 0, counting);
+    QCOMPARE(fired, int(steps.count(QStringLiteral("elapse"))));
+}
+
+void TestTimer::runningTimerRestartsOnlyForANewInterval_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("restarted");
+    QTest::newRow("enabling a running timer keeps its count") << "enable" << false;
+    QTest::newRow("a new interval starts the count anew") << "interval 1001" << true;
+}
+
+void TestTimer::runningTimerRestartsOnlyForANewInterval()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, restarted);
+    TTimer timer(nullptr, 1000);
     timer.SetEnabled(true);
-    timer.SetEnabled(false);
-    QTest::qWait(80);
-    QCOMPARE(fired, 0);
-    // A changed interval does not start a disabled timer either.
-    timer.SetInterval(10);
-    QTest::qWait(40);
-    QCOMPARE(fired, 0);
+    const int before = timer.RemainingTime();
+    // No event is processed while asleep, so the timer cannot fire meanwhile; a slow machine
+    // only sleeps longer, which widens the gap below.
+    QTest::qSleep(200);
+    Apply(timer, step);
+    const int after = timer.RemainingTime();
+    // A kept count has lost the 200 ms; a new one lies within the system's rounding (at most
+    // 5 %, 50 ms here) of a full second.
+    QVERIFY2((after > before - 100) == restarted,
+             qPrintable(QStringLiteral("%1 ms before, %2 ms after").arg(before).arg(after)));
+    QVERIFY(timer.Enabled());
 }
 
 void TestTimer::handlerErrorIsShownByTheGuard()
