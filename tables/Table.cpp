@@ -3,9 +3,12 @@
 #include "platform/Error.h"
 #include "tables/TableFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace {
 
@@ -21,7 +24,68 @@ QString CutToLength(const QString& text, int size)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), size);
 }
 
+// The engine speaks English and of itself; the family reads a Czech sentence that names the
+// file, with the engine's words as the detail.
+QString EngineErrorText(const QString& file, bool writing, const TEngineError& error)
+{
+    QString text;
+    switch (error.Code()) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        text = QStringLiteral("Do tabulky %1 nelze zapisovat: soubor je jen pro čtení, nebo "
+                              "patří jinému uživateli.");
+        break;
+    case SQLITE_FULL:
+        text = QStringLiteral("Tabulku %1 nelze uložit: na disku není místo.");
+        break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        text = QStringLiteral("Tabulka %1 je poškozená.");
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        text = QStringLiteral("Tabulku %1 právě používá jiný program.");
+        break;
+    default:
+        text = writing ? QStringLiteral("Do tabulky %1 nelze zapisovat.")
+                       : QStringLiteral("Tabulku %1 nelze přečíst.");
+    }
+    return text.arg(file) + QStringLiteral(" (Podrobnosti: %1)").arg(error.Text());
+}
+
+template <typename Work> auto InCzech(const QString& file, bool writing, Work work)
+{
+    try {
+        return work();
+    } catch (const TEngineError& error) {
+        throw VoriziError(EngineErrorText(file, writing, error));
+    }
+}
+
 } // namespace
+
+void OpenWorkingTable(TTable& table)
+{
+    try {
+        if (!table.Exists())
+            table.CreateTable();
+        table.Open();
+        return;
+    } catch (const VoriziError&) {
+        // Damaged, foreign, a folder: the working data is rebuilt anyway, so it goes.
+    }
+    table.Close();
+    const QString path = table.FileName();
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+    table.CreateTable();
+    table.Open();
+}
 
 TTable::TTable(const TTableDef& definition, const QString& filePath)
     : definition_(definition), filePath_(filePath)
@@ -179,6 +243,11 @@ QByteArray TTable::RowsSql(const std::vector<TCondition>& conditions, bool first
 
 void TTable::Reload()
 {
+    InCzech(filePath_, false, [this] { ReadRowList(); });
+}
+
+void TTable::ReadRowList()
+{
     const std::vector<TCondition> conditions = Visibility();
     TStatement statement = file_->Connection().Prepare(RowsSql(conditions, false));
     for (size_t i = 0; i < conditions.size(); ++i)
@@ -196,6 +265,11 @@ void TTable::Reload()
 
 std::optional<qint64> TTable::FindRow(std::vector<TCondition> conditions)
 {
+    return InCzech(filePath_, false, [&] { return FirstRowWhere(std::move(conditions)); });
+}
+
+std::optional<qint64> TTable::FirstRowWhere(std::vector<TCondition> conditions)
+{
     const std::vector<TCondition> visibility = Visibility();
     conditions.insert(conditions.end(), visibility.begin(), visibility.end());
     TStatement statement = file_->Connection().Prepare(RowsSql(conditions, true));
@@ -207,6 +281,11 @@ std::optional<qint64> TTable::FindRow(std::vector<TCondition> conditions)
 }
 
 bool TTable::LoadRow(qint64 rowId, std::vector<QVariant>& into)
+{
+    return InCzech(filePath_, false, [&] { return ReadRow(rowId, into); });
+}
+
+bool TTable::ReadRow(qint64 rowId, std::vector<QVariant>& into)
 {
     TStatement statement = file_->Connection().Prepare(selectRowSql_);
     statement.Bind(1, rowId);
@@ -311,9 +390,11 @@ void TTable::Delete()
     const std::optional<qint64> rowId = CurrentRowId();
     if (!rowId)
         Fail(QStringLiteral("Tabulka %1 je prázdná: není co smazat."));
-    TStatement statement = file_->Connection().Prepare(deleteSql_);
-    statement.Bind(1, *rowId);
-    statement.Step();
+    InCzech(filePath_, true, [&] {
+        TStatement statement = file_->Connection().Prepare(deleteSql_);
+        statement.Bind(1, *rowId);
+        statement.Step();
+    });
     rows_.erase(rows_.begin() + qsizetype(position_));
     bof_ = false;
     if (SettleForward(position_))
@@ -349,7 +430,7 @@ void TTable::Post()
     TConnection& connection = file_->Connection();
     const bool inserting = state_ == TTableState::Insert;
     const std::optional<qint64> editedRowId = CurrentRowId();
-    {
+    InCzech(filePath_, true, [&] {
         TStatement statement = connection.Prepare(inserting ? insertSql_ : updateSql_);
         int parameter = 0;
         for (size_t i = 0; i < pending_.size(); ++i) {
@@ -359,7 +440,7 @@ void TTable::Post()
         if (!inserting)
             statement.Bind(parameter + 1, *editedRowId);
         statement.Step();
-    }
+    });
     if (!inserting && connection.Changes() == 0)
         Fail(QStringLiteral("Řádek tabulky %1 mezitím někdo smazal."));
     const qint64 rowId = inserting ? connection.LastInsertRowId() : *editedRowId;

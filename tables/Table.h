@@ -127,13 +127,16 @@ private:
     bool IsVisible(const std::vector<QVariant>& row) const;
     TRowRef RefOf(const std::vector<QVariant>& row, qint64 rowId) const;
     void Reload();
+    void ReadRowList();
     QByteArray RowsSql(const std::vector<TCondition>& conditions, bool firstOnly) const;
     std::optional<qint64> FindRow(std::vector<TCondition> conditions);
+    std::optional<qint64> FirstRowWhere(std::vector<TCondition> conditions);
     bool StandOnRow(qint64 rowId);
     void StandOnRowOrFirst(std::optional<qint64> rowId);
     std::optional<qint64> CurrentRowId() const;
     [[noreturn]] void Fail(const QString& text) const;
     bool LoadRow(qint64 rowId, std::vector<QVariant>& into);
+    bool ReadRow(qint64 rowId, std::vector<QVariant>& into);
     bool SettleForward(size_t index);
     void SettleAtEnd();
     void PlaceRow(const TRowRef& ref);
@@ -159,3 +162,7 @@ private:
     bool filtered_ = false;
     std::optional<qint64> range_;
 };
+
+/// Opens a table that holds only working data (the board): a missing file is created, and
+/// one that cannot be opened (damaged, of another program, a folder) is removed and made anew.
+void OpenWorkingTable(TTable& table);

@@ -3,6 +3,7 @@
 #include "tables/Query.h"
 #include "tables/Table.h"
 #include "tables/TableDefs.h"
+#include "support/DamagedTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,6 +189,8 @@ private slots:
     void editThenCancelKeepsTheRow();
     void failedPostIsCancelledAndPlayGoesOn_data();
     void failedPostIsCancelledAndPlayGoesOn();
+    void damagedWorkingTableIsMadeAnew_data();
+    void damagedWorkingTableIsMadeAnew();
     void misuseRaisesClearErrors_data();
     void misuseRaisesClearErrors();
 
@@ -452,6 +455,26 @@ void TestTables::editThenCancelKeepsTheRow()
     QCOMPARE(RowsOf(hra, fields), QStringList({"3 0 0", "10 2 1"}));
 }
 
+void TestTables::damagedWorkingTableIsMadeAnew_data()
+{
+    QTest::addColumn<QString>("damage");
+    for (const QString& kind : TableDamageKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void TestTables::damagedWorkingTableIsMadeAnew()
+{
+    QFETCH(QString, damage);
+    MakeDamagedTable(HraPath(), HraTable(), damage);
+    TTable hra(HraTable(), HraPath());
+    OpenWorkingTable(hra); // the board holds nothing of the family's: no question, no error
+    QVERIFY(hra.Active());
+    QCOMPARE(hra.RecordCount(), 0);
+    Deal(hra, {1, 2, 2, 1});
+    QCOMPARE(hra.RecordCount(), 4);
+    QVERIFY(QFileInfo(HraPath()).isFile());
+}
+
 void TestTables::failedPostIsCancelledAndPlayGoesOn_data()
 {
     QTest::addColumn<QString>("failure");
@@ -489,7 +512,10 @@ void TestTables::failedPostIsCancelledAndPlayGoesOn()
             hra.SetField(QStringLiteral("CISLO_PARU"), 1);
         hra.SetField(QStringLiteral("CISLO_PORADI"), 4);
     }
-    QCOMPARE(ErrorOf([&] { hra.Post(); }), expected);
+    // In Czech, naming the file; the engine's words only as the detail.
+    QCOMPARE(ErrorOf([&] { hra.Post(); }),
+             QStringLiteral("Do tabulky %1 nelze zapisovat. (Podrobnosti: %2)")
+                 .arg(HraPath(), expected));
     QVERIFY(hra.State() != TTableState::Browse);
     hra.Cancel();
     QCOMPARE(hra.State(), TTableState::Browse);

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+struct TTableDef;
+
+/// The ways a table file is found damaged: "empty" (0 bytes), "text", "cut short" (a real
+/// table with rows, cut after its first page), "another table" (a table file of another
+/// table), "folder" (a folder under the file's name).
+QStringList TableDamageKinds();
+/// Puts a damaged table file of `definition` at `path`, damaged the named way.
+void MakeDamagedTable(const QString& path, const TTableDef& definition, const QString& kind);
