@@ -4,7 +4,11 @@
 #include "platform/Error.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImageReader>
+#include <QPainter>
 
 namespace {
 // Files larger than this are not pictures a family would put on a card.
@@ -44,4 +48,62 @@ QImage LoadPictureFile(const QString& path, QSize atLeast)
     if (image.isNull())
         throw refuse();
     return image;
+}
+
+bool PictureFileLooksReadable(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || file.size() > kLargestFile)
+        return false;
+    // A camera's header with its thumbnail comes well within the first 256 kB.
+    const QByteArray head = file.peek(256 * 1024);
+    if (LooksLikeJpeg(head))
+        return ReadJpegInfo(head).size.isValid();
+    QImageReader reader(&file);
+    return reader.canRead() && reader.size().isValid();
+}
+
+QImage MissingPictureFace(const QString& path, QSize size)
+{
+    QImage face(size, QImage::Format_RGB32);
+    face.fill(QColor(0xF4, 0xF1, 0xEA));
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(face.rect()).adjusted(2, 2, -2, -2);
+    painter.setPen(QPen(QColor(0xB0, 0x30, 0x30), 2, Qt::DashLine));
+    painter.drawRoundedRect(card, 6, 6);
+
+    // A small landscape picture, crossed out.
+    const qreal w = size.width();
+    const QRectF frame(w * 0.3, size.height() * 0.1, w * 0.4, size.height() * 0.3);
+    painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.5));
+    painter.setBrush(QColor(0xDD, 0xE8, 0xF0));
+    painter.drawRect(frame);
+    painter.setBrush(QColor(0x7A, 0x9A, 0x5A));
+    painter.drawPolygon(QPolygonF({frame.bottomLeft(), frame.center() + QPointF(-2, 0),
+                                   frame.bottomRight()}));
+    painter.setPen(QPen(QColor(0xB0, 0x30, 0x30), 2.5));
+    painter.drawLine(frame.topLeft(), frame.bottomRight());
+    painter.drawLine(frame.topRight(), frame.bottomLeft());
+
+    painter.setPen(Qt::black);
+    QFont bold(QStringLiteral("DejaVu Sans"));
+    bold.setPixelSize(qMax(8, size.height() / 9));
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QRectF caption(4, size.height() * 0.44, w - 8, size.height() * 0.2);
+    painter.drawText(caption, Qt::AlignCenter, QStringLiteral("Obrázek chybí"));
+
+    QFont small(QStringLiteral("DejaVu Sans"));
+    small.setPixelSize(qMax(7, size.height() / 11));
+    painter.setFont(small);
+    const QRectF name(4, size.height() * 0.64, w - 8, size.height() * 0.32);
+    const QString fileName = QFileInfo(path).fileName();
+    // Two lines of the name at most; a long one keeps its start and its end.
+    const QFontMetrics metrics(small);
+    const QString shown = metrics.horizontalAdvance(fileName) > 2 * name.width()
+                              ? metrics.elidedText(fileName, Qt::ElideMiddle, int(2 * name.width()))
+                              : fileName;
+    painter.drawText(name, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, shown);
+    return face;
 }

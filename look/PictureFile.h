@@ -7,3 +7,12 @@
 /// Qt's image readers. A big picture is decoded only as large as `atLeast` needs. Raises an
 /// error naming the file when it cannot be read as a picture.
 QImage LoadPictureFile(const QString& path, QSize atLeast);
+
+/// Whether the file can be expected to load as a picture, judged from its header alone (quick
+/// enough to check a whole game's files at once); a damaged body is found only when loading.
+bool PictureFileLooksReadable(const QString& path);
+
+/// The face of a card whose picture file cannot be shown: a card of the game's own with a
+/// crossed-out picture, "Obrázek chybí" and the file's name, so that its pair can still be
+/// found.
+QImage MissingPictureFace(const QString& path, QSize size);
