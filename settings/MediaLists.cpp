@@ -120,16 +120,30 @@ QList<int> ChooseEntryNumbers(int entryCount, int need, QRandomGenerator& random
     return chosen;
 }
 
+QString UnusableMediaListText(const QString& path, const QString& why)
+{
+    return QStringLiteral("Seznam vlastních obrázků a písní (soubor %1) nelze použít. Hra ho "
+                          "nechává beze změny a dál se dá hrát s obrázky a písněmi, které jsou "
+                          "součástí hry. Vlastní obrázky a písně se vrátí, až soubor obnovíte "
+                          "ze zálohy; když ho přejmenujete nebo smažete, hra při příštím "
+                          "spuštění založí nový, prázdný seznam.\n\nPodrobnosti: %2")
+        .arg(path, why);
+}
+
+QStringList BuiltInSongList(const QString& programFolder)
+{
+    QStringList builtIn;
+    for (int n = 1; n <= 10; ++n)
+        builtIn << programFolder + QStringLiteral("audio/a%1.mp3").arg(n);
+    return builtIn;
+}
+
 QStringList BuildOwnMediaList(TTable& pisne, bool pictureGame, int cardCount, bool autoPickPictures,
                               bool autoPickSongs, int songSource, const QString& programFolder,
                               QRandomGenerator& random)
 {
-    if (!pictureGame && songSource == 0) {
-        QStringList builtIn;
-        for (int n = 1; n <= 10; ++n)
-            builtIn << programFolder + QStringLiteral("audio/a%1.mp3").arg(n);
-        return builtIn;
-    }
+    if (!pictureGame && songSource == 0)
+        return BuiltInSongList(programFolder);
     const int set = pictureGame ? kOwnPictureSet : kOwnSongSet;
     const bool autoPick = pictureGame ? autoPickPictures : autoPickSongs;
     return WithListSelected(pisne, set, [&] {

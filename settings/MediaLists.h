@@ -46,6 +46,13 @@ void SaveMediaList(TTable& pisne, int set, const std::vector<TMediaEntry>& entri
 /// needed, otherwise simply 1..need (even beyond the end of a short list).
 QList<int> ChooseEntryNumbers(int entryCount, int need, QRandomGenerator& random);
 
+/// What the family is told when its list table at `path` cannot be used: that the file is
+/// kept as it is, what still works and what to do; `why` follows as the detail.
+QString UnusableMediaListText(const QString& path, const QString& why);
+
+/// The ten built-in songs beside the program, in pair order.
+QStringList BuiltInSongList(const QString& programFolder);
+
 /// The files a game with the user's own media is made of, in pair order: the marked entries
 /// of the list of the game's kind, or an auto-picked choice of them; the ten built-in songs
 /// for a sound game whose song source is 0. May hold fewer files than the game has pairs.

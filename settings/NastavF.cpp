@@ -394,12 +394,26 @@ TNastavPrgF::TNastavPrgF(QWidget* parent) : TModalDialog(parent)
 
     ConnectHandlers();
 
-    tblPisne = std::make_unique<TTable>(PisneTable(), DataFolder() + QStringLiteral("pisne.dat"));
-    if (!tblPisne->Exists())
-        tblPisne->CreateTable();
-    tblPisne->Open();
-    LoadList(chboxAudio, kOwnSongSet);
-    LoadList(chboxObr, kOwnPictureSet);
+    const QString listsFile = DataFolder() + QStringLiteral("pisne.dat");
+    try {
+        tblPisne = std::make_unique<TTable>(PisneTable(), listsFile);
+        if (!tblPisne->Exists())
+            tblPisne->CreateTable();
+        tblPisne->Open();
+        LoadList(chboxAudio, kOwnSongSet);
+        LoadList(chboxObr, kOwnPictureSet);
+    } catch (const VoriziError& error) {
+        // The other settings can still be changed; the lists are neither shown nor saved.
+        tblPisne.reset();
+        chboxAudio->clear();
+        chboxObr->clear();
+        PageControl1->setEnabled(false);
+        lblSeznamy = new QLabel(UnusableMediaListText(listsFile, error.Text()), this);
+        lblSeznamy->setObjectName(QStringLiteral("lblSeznamy"));
+        lblSeznamy->setWordWrap(true);
+        lblSeznamy->setContentsMargins(8, 0, 8, 0);
+        layout->insertWidget(layout->indexOf(top) + 1, lblSeznamy);
+    }
 }
 
 TNastavPrgF::~TNastavPrgF()
@@ -743,6 +757,8 @@ void TNastavPrgF::keyPressEvent(QKeyEvent* event)
 
 void TNastavPrgF::LoadList(QListWidget* list, int set)
 {
+    if (!tblPisne) // the lists cannot be used: they stay empty
+        return;
     const std::vector<TMediaEntry> entries = LoadMediaList(*tblPisne, set);
     filling_ = true;
     list->clear();
@@ -791,8 +807,19 @@ void TNastavPrgF::Button1Click()
         (check.focus == SettingsFocus::PictureLayout ? cmbObrPocet : cmbAudioPocet)->setFocus();
         return;
     }
-    SaveMediaList(*tblPisne, kOwnSongSet, ListEntries(chboxAudio));
-    SaveMediaList(*tblPisne, kOwnPictureSet, ListEntries(chboxObr));
+    if (tblPisne) {
+        try {
+            SaveMediaList(*tblPisne, kOwnSongSet, ListEntries(chboxAudio));
+            SaveMediaList(*tblPisne, kOwnPictureSet, ListEntries(chboxObr));
+        } catch (const VoriziError& error) {
+            // Said plainly, and the rest of the settings is still saved.
+            ShowMessageDialog(background_,
+                              QStringLiteral("Seznamy vlastních obrázků a písní se nepodařilo "
+                                             "uložit, ostatní nastavení se uloží.\n\n%1")
+                                  .arg(error.Text()),
+                              0);
+        }
+    }
     done(mrOk);
 }
 

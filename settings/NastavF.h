@@ -137,6 +137,7 @@ public:
     QMenu* pmOznAudio = nullptr;
     QAction* actOznVseAudio = nullptr;
     QAction* actOdznVseAudio = nullptr;
+    QLabel* lblSeznamy = nullptr; // says why the lists are missing, when they cannot be used
 
     QPushButton* Button1 = nullptr; // OK
     QPushButton* Button3 = nullptr; // help
@@ -184,7 +185,7 @@ private:
     QImage background_;
     int playerCount_ = 2;
     bool filling_ = false; // marks set by the dialog itself are not the user's ticks
-    std::unique_ptr<TTable> tblPisne;
+    std::unique_ptr<TTable> tblPisne; // null when the lists cannot be used
 };
 
 /// Shows the settings dialog for one showing; returns 1 when it was closed with OK (the lists
