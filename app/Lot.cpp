@@ -3,19 +3,23 @@
 #include "app/func.h"
 #include "dialogs/About.h"
 #include "dialogs/WebCommands.h"
+#include "dialogs/Zpravap.h"
 #include "look/MenuStyle.h"
 #include "look/NastavMotivy.h"
 #include "look/PictureSets.h"
 #include "look/Themes.h"
 #include "look/frmGrafika.h"
 #include "look/frmGrafika2.h"
+#include "platform/Error.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
+#include "platform/WorkingFolder.h"
 #include "score/frmScore.h"
 #include "settings/Config.h"
 #include "settings/Levels.h"
+#include "settings/MediaLists.h"
 #include "tables/Query.h"
 #include "tables/Table.h"
 
@@ -27,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 std::optional<QDate> TLotF::TodayForTests;
 
@@ -231,14 +236,18 @@ void TLotF::FormCreate()
     BoardBuilt = false;
     ProgramFolder = ::ProgramFolder();
     SetApplicationHelpFile(ProgramFolder + QStringLiteral("vorizi.html"));
-    TempFolder = TempFolderPath();
+    WorkingFolder = std::make_unique<TWorkingFolder>();
+    TempFolder = WorkingFolder->Path();
     LoadSettings();
     PlaceWindow();
     OpenTables();
     for (int n = 1; n <= 28; ++n)
         BuildSetPicture(n, PictureSet);
     DealBoard(0, false);
-    ApplyTheme(ThemeNumber);
+    // A theme number the game does not know (a hand-edited file) starts in the designed look:
+    // without a card back the cards would be invisible.
+    constexpr int kDesignedTheme = 1;
+    ApplyTheme(ThemePictures(ThemeNumber) ? ThemeNumber : kDesignedTheme);
     GameInProgress = false;
     FreeBadges();
 }
@@ -246,13 +255,32 @@ void TLotF::FormCreate()
 void TLotF::OpenTables()
 {
     tblHra = std::make_unique<TTable>(HraTable(), TempFolder + QStringLiteral("hra.dat"));
-    if (!tblHra->Exists())
-        tblHra->CreateTable();
-    tblHra->Open();
+    OpenWorkingTable(*tblHra);
+    OpenMediaListTable();
+}
+
+void TLotF::OpenMediaListTable()
+{
+    // The family's own lists: a file that cannot be read is theirs, so it is left exactly as
+    // it is, and only the games that need the lists go without them.
     tblPisne = std::make_unique<TTable>(PisneTable(), DataFolder() + QStringLiteral("pisne.dat"));
-    if (!tblPisne->Exists())
-        tblPisne->CreateTable();
-    tblPisne->Open();
+    try {
+        if (!tblPisne->Exists())
+            tblPisne->CreateTable();
+        tblPisne->Open();
+    } catch (const VoriziError& error) {
+        tblPisne.reset();
+        ReportUnusableMediaList(error.Text());
+    }
+}
+
+void TLotF::ReportUnusableMediaList(const QString& why)
+{
+    const QString text = UnusableMediaListText(DataFolder() + QStringLiteral("pisne.dat"), why);
+    // Told once, when the window is on the screen, not before it.
+    QTimer::singleShot(0, this, [this, text] {
+        Guarded([this, text] { ShowMessageDialog(Image1->Picture(), text, 0); });
+    });
 }
 
 void TLotF::PlaceWindow()

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -20,6 +21,7 @@ class TfrmScoreF;
 class TIniFile;
 class TQuery;
 class TTable;
+class TWorkingFolder;
 class QFrame;
 class QMenu;
 class QMenuBar;
@@ -57,6 +59,8 @@ public:
     TTimer* TimerPC2 = nullptr;
     TFrame1* Frame1 = nullptr; // holder panels of the built-in pictures, never shown
     TFrame2* Frame2 = nullptr;
+    // This copy's own working folder; it goes after the tables that live in it.
+    std::unique_ptr<TWorkingFolder> WorkingFolder;
     std::unique_ptr<TTable> tblHra;   // the board state table in the working folder
     std::unique_ptr<TTable> tblPisne; // the user's media lists beside the program
     std::unique_ptr<TQuery> Q1;       // the computer opponent's queries
@@ -128,6 +132,9 @@ public:
     void Timer2KartaTimer();
     void RecordCardTurn(int pair, int position, int player, bool found);
     void FitOwnPicture(TImage* card, const QString& file, TImage* backdrop);
+    /// Tells once per game, in one message, which of the family's pictures cannot be shown.
+    void ReportUnreadablePictures(const QStringList& files);
+    QSet<QString> ReportedPictures; // files already reported in the running game
     void PlayCardSong(int pair);
     QString CardSongPath(int pair) const;
     void Timer1AudioTimer();
@@ -172,12 +179,33 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What "Nová hra" reads and changes before the naming dialog is confirmed; a cancelled
+    // dialog puts it back, so that the game on the board goes on as it was.
+    struct TimerSetting {
+        bool enabled = false;
+        int interval = 0;
+    };
+    struct GameSetup {
+        bool pictureGame, againstComputer, settingsGame, clickLock;
+        int level, playerCount, cardCount;
+        std::array<QString, 5> playerName;
+        int pictureSet, pictureLayout, soundLayout, pictureShowMs, excerptMs;
+        int pictureSource, songSource, themeNumber;
+        bool fullScreenStart, autoPickPictures, autoPickSongs;
+        std::array<TimerSetting, 4> timers;
+        bool backdrop1Shown, backdrop2Shown;
+    };
+    GameSetup SaveGameSetup() const;
+    void RestoreGameSetup(const GameSetup& setup);
+
     void CreateComponents();
     void CreateMenu();
     QMenu* AddLayoutMenu(QMenu* parent, const QString& caption, const QString& prefix,
                          bool allLayouts);
     void PlaceWindow();
     void OpenTables();
+    void OpenMediaListTable();
+    void ReportUnusableMediaList(const QString& why);
     QString BoardReference() const;
     bool RunQuery(const QStringList& lines);
     int PositionOfPair(int pair);

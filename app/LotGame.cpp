@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <chrono>
 
 namespace {
@@ -98,8 +99,13 @@ void TLotF::CreateCards(int layout, bool visible)
                           origin.y() + ((i - 1) / ColumnCount) * 95, kCardSize, kCardSize);
         card->SetPicture(imgKarta->Picture());
         card->setCursor(Qt::PointingHandCursor);
-        connect(card, &TImage::Clicked, this, [this, card] {
-            Guarded([this, card] { PictureGame ? Image1Click(card) : Image1aClick(card); });
+        // The kind of game is fixed when the card is dealt: a command that reads other
+        // settings and is then cancelled must not change how the card plays.
+        const bool pictureCard = PictureGame;
+        connect(card, &TImage::Clicked, this, [this, card, pictureCard] {
+            Guarded([this, card, pictureCard] {
+                pictureCard ? Image1Click(card) : Image1aClick(card);
+            });
         });
         card->setVisible(visible);
         CardImage[size_t(i)] = card;
@@ -129,6 +135,7 @@ void TLotF::DealBoard(int layout, bool visible)
     CardCount = CardCountForLayout(layout);
     ColumnCount = ColumnCountForLayout(layout);
     FreeFacePictures();
+    ReportedPictures.clear();
     ReseedFromClock();
 
     int pool = 10; // the built-in songs
@@ -242,12 +249,40 @@ void TLotF::RecordCardTurn(int pair, int position, int player, bool found)
 
 void TLotF::FitOwnPicture(TImage* card, const QString& file, TImage* backdrop)
 {
-    card->SetPicture(LoadPictureFile(file, QSize(kCardSize, kCardSize)));
+    QImage picture;
+    try {
+        picture = LoadPictureFile(file, QSize(kCardSize, kCardSize));
+    } catch (const VoriziError&) {
+        // Still a card of the game: it turns, stays until its pair is found, and counts.
+        picture = MissingPictureFace(file, QSize(kCardSize, kCardSize));
+        ReportUnreadablePictures({file});
+    }
+    card->SetPicture(picture);
     backdrop->setGeometry(card->x(), card->y(), kCardSize, kCardSize);
     backdrop->show();
     backdrop->stackUnder(card);
     const FittedPicture fitted = FitPictureInCell(card->Picture().size());
     card->setGeometry(QRect(card->pos() + fitted.offset, fitted.size));
+}
+
+void TLotF::ReportUnreadablePictures(const QStringList& files)
+{
+    QStringList news;
+    for (const QString& file : files)
+        if (!ReportedPictures.contains(file)) {
+            ReportedPictures.insert(file);
+            news << file;
+        }
+    if (news.isEmpty())
+        return;
+    const QString text =
+        QStringLiteral("Tyto obrázky nejdou zobrazit, a tak jejich kartičky ukazují „Obrázek "
+                       "chybí“ a jméno souboru. Hrát se dá dál, dvojice se pozná podle jména.\n\n") +
+        news.join(QLatin1Char('\n'));
+    // After the click or the deal has done its work, once for each file in a game.
+    QTimer::singleShot(0, this, [this, text] {
+        Guarded([this, text] { ShowMessageDialog(Image1->Picture(), text, 0); });
+    });
 }
 
 void TLotF::ShowPictureFace(TImage* card, int position, TImage* backdrop)

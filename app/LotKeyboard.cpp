@@ -110,7 +110,7 @@ bool TLotF::CardKeyPress(TImage* card, QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Guarded([this, card] { PictureGame ? Image1Click(card) : Image1aClick(card); });
+        emit card->Clicked(); // turned exactly as a click turns it
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -83,17 +83,3 @@ QString ConfigFilePath()
 {
     return ConfigFolder() + QStringLiteral("vorizi.ini");
 }
-
-QString TempFolderPath()
-{
-    const QString fallback = QStringLiteral("/tmp/");
-    // Like the system's temp folder, but one that does not exist yet is made, not refused.
-    const QString tmpDir = qEnvironmentVariable("TMPDIR");
-    const QString system = tmpDir.isEmpty() ? QDir::tempPath() : QDir::cleanPath(tmpDir);
-    if (system.isEmpty())
-        return fallback;
-    const QString candidate = WithSlash(system) + QStringLiteral("lot/");
-    if (!QDir().mkpath(candidate))
-        return fallback;
-    return candidate;
-}

@@ -12,9 +12,5 @@ QString DataFolder();
 /// Full path of vorizi.ini.
 QString ConfigFilePath();
 
-/// The game's working folder: the system temp folder (honouring TMPDIR) + "lot/", created
-/// with its parents; "/tmp/" unchanged when that fails.
-QString TempFolderPath();
-
 /// For tests only: makes the program folder another folder (an empty text restores it).
 void SetProgramFolderForTests(const QString& folder);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -223,7 +224,9 @@ void TestFaults::workingFolderThatCannotBeMade()
     SetErrorSink([&](const QString& text) { errors << text; });
     TLotF window;
     SetErrorSink({});
-    QCOMPARE(window.TempFolder, QStringLiteral("/tmp/"));
+    // The user's folder in /tmp takes the place of the one TMPDIR cannot hold.
+    QVERIFY2(window.TempFolder.startsWith(QStringLiteral("/tmp/vorizi-%1/lot-").arg(geteuid())),
+             qPrintable(window.TempFolder));
     QCOMPARE(errors, QStringList());
     QVERIFY(window.tblHra && window.tblHra->Active());
 }

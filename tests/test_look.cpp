@@ -301,12 +301,20 @@ void TestLook::applyThemeFillsTheFiveImages()
 void TestLook::themeOutsideTheRangeChangesNothing()
 {
     TestFolders folders;
-    folders.WriteIni("[Vorizi]\r\nMotiv=6\r\n");
+    folders.WriteIni("[Vorizi]\r\nMotiv=99\r\n");
     TLotF window;
-    QCOMPARE(window.ThemeNumber, 6);
-    QVERIFY(window.Image1->Picture().isNull());
-    QVERIFY(window.imgKarta->Picture().isNull());
-    QCOMPARE(window.MenuStyle->Colors().color, MenuColorsOfTheme(0)->color); // as designed
+    QCOMPARE(window.ThemeNumber, 99);
+    // A start with a theme the game does not know wears the designed look: the cards of a
+    // game have their backs, the window its background.
+    QCOMPARE(window.Image1->Picture().cacheKey(),
+             window.Frame1->Picture(QStringLiteral("imgPoz1")).cacheKey());
+    QCOMPARE(window.imgKarta->Picture().cacheKey(),
+             window.Frame1->Picture(QStringLiteral("imgKarta1")).cacheKey());
+    QCOMPARE(window.MenuStyle->Colors().color.name(), QStringLiteral("#5dbaff"));
+    window.DealBoard(0, true);
+    QCOMPARE(window.CardImage[1]->Picture().cacheKey(),
+             window.Frame1->Picture(QStringLiteral("imgKarta1")).cacheKey());
+    // Once a theme is worn, a number outside the range changes nothing.
     window.ApplyTheme(2);
     const qint64 back = window.imgKarta->Picture().cacheKey();
     window.ApplyTheme(-1);

@@ -4,7 +4,9 @@
 #include "platform/Error.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Shell.h"
+#include "support/GameSupport.h"
 #include "support/TestFolders.h"
+#include "tables/Table.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 QStringList Captions(const QList<QAction*>& actions)
@@ -71,7 +74,7 @@ private slots:
     void resizeMovesEveryCardByHalfTheGrowth();
     void menuCommandErrorGoesThroughTheGuard();
     void konecClosesWhenNoGameRuns();
-    void damagedBoardTableStopsStartUpButNotTheWindow();
+    void boardTablePlantedInTheSharedFolderIsNeverUsed();
 };
 
 void TestMainWindow::menuBarCaptions()
@@ -185,8 +188,13 @@ void TestMainWindow::startsWithDefaultsWithoutConfiguration()
     for (TTimer* timer : {window.Timer1Audio, window.Timer2Karta, window.TimerPC, window.TimerPC2})
         QVERIFY(!timer->Enabled());
     QCOMPARE(window.ProgramFolder, folders.Program());
-    QCOMPARE(window.TempFolder, folders.Temp() + QStringLiteral("lot/"));
+    // A folder of this copy's own inside the user's folder in TMPDIR.
+    const QString user = folders.Temp() + QStringLiteral("vorizi-%1/").arg(geteuid());
+    QVERIFY2(window.TempFolder.startsWith(user + QStringLiteral("lot-")),
+             qPrintable(window.TempFolder));
+    QVERIFY(window.TempFolder.endsWith(QLatin1Char('/')));
     QVERIFY(QFileInfo(window.TempFolder).isDir());
+    QVERIFY(QFileInfo::exists(window.TempFolder + QStringLiteral("hra.dat")));
     QCOMPARE(ApplicationHelpFile(), folders.Program() + QStringLiteral("vorizi.html"));
     QVERIFY(window.MediaList && window.MediaList->isEmpty());
 }
@@ -435,11 +443,15 @@ void TestMainWindow::konecClosesWhenNoGameRuns()
     QTRY_VERIFY(!window.isVisible());
 }
 
-void TestMainWindow::damagedBoardTableStopsStartUpButNotTheWindow()
+void TestMainWindow::boardTablePlantedInTheSharedFolderIsNeverUsed()
 {
     TestFolders folders;
-    QDir().mkpath(folders.Temp() + QStringLiteral("lot"));
-    QFile damaged(folders.Temp() + QStringLiteral("lot/hra.dat"));
+    // A "lot" folder open to everybody with a board table anybody may change, as somebody
+    // else on the machine could leave it in the shared temporary folder.
+    const QString planted = folders.Temp() + QStringLiteral("lot/");
+    QVERIFY(QDir().mkpath(planted));
+    QFile::setPermissions(planted, QFileDevice::Permissions(0x7777));
+    QFile damaged(planted + QStringLiteral("hra.dat"));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write("this is not a table of the game");
     damaged.close();
@@ -448,16 +460,15 @@ void TestMainWindow::damagedBoardTableStopsStartUpButNotTheWindow()
     TLotF window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // The rest of start-up is skipped; the menu still works and commands fail cleanly.
-    window.Action3->trigger();
+    DealForPeople(window, 0, {QStringLiteral("Eva"), QStringLiteral("Adam")}, true);
     SetErrorSink({});
-    QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors[0].contains(QStringLiteral("hra.dat")), qPrintable(errors[0]));
-    QVERIFY(!window.tblPisne);
-    QTRY_VERIFY(!window.isVisible());
-    QFile kept(folders.Temp() + QStringLiteral("lot/hra.dat"));
+    QCOMPARE(errors, QStringList());
+    QVERIFY(!window.TempFolder.startsWith(planted));
+    QCOMPARE(window.tblHra->RecordCount(), 12);
+    QFile kept(planted + QStringLiteral("hra.dat"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("this is not a table of the game"));
+    QCOMPARE(QDir(planted).entryList(QDir::Files), QStringList{QStringLiteral("hra.dat")});
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -6,6 +6,7 @@
 #include "platform/Folders.h"
 #include "platform/PathCase.h"
 #include "platform/Shell.h"
+#include "platform/WorkingFolder.h"
 #include "support/ModalDriver.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <elf.h>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 void Touch(const QString& path)
@@ -31,11 +33,21 @@ void Touch(const QString& path)
 // Sets TMPDIR for the life of the object.
 class TmpDir {
 public:
-    explicit TmpDir(const QString& value) : old_(qgetenv("TMPDIR")) { qputenv("TMPDIR", value.toLocal8Bit()); }
-    ~TmpDir() { old_.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", old_); }
+    explicit TmpDir(const QString& value) : old_(qgetenv("TMPDIR")), runtime_(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        qputenv("TMPDIR", value.toLocal8Bit());
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    ~TmpDir()
+    {
+        old_.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", old_);
+        if (!runtime_.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", runtime_);
+    }
 
 private:
     QByteArray old_;
+    QByteArray runtime_;
 };
 } // namespace
 
@@ -60,8 +72,12 @@ void TestPlatform::tempFolderUnderTmpDir()
     QTemporaryDir dir;
     const QString system = dir.filePath(QStringLiteral("Temp/nove"));
     TmpDir tmp(system);
-    QCOMPARE(TempFolderPath(), system + QStringLiteral("/lot/"));
-    QVERIFY(QFileInfo(system + QStringLiteral("/lot")).isDir());
+    const QString user = QStringLiteral("/vorizi-%1/").arg(geteuid());
+    QCOMPARE(TempFolderPath(), system + user);
+    const QFileInfo made(system + user);
+    QVERIFY(made.isDir());
+    QCOMPARE(made.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+             QFile::Permissions());
 }
 
 void TestPlatform::tempFolderFallsBackWhenItCannotBeMade()
@@ -70,7 +86,7 @@ void TestPlatform::tempFolderFallsBackWhenItCannotBeMade()
     const QString blocker = dir.filePath(QStringLiteral("soubor"));
     Touch(blocker); // a file where the folder should be
     TmpDir tmp(blocker);
-    QCOMPARE(TempFolderPath(), QStringLiteral("/tmp/"));
+    QCOMPARE(TempFolderPath(), QStringLiteral("/tmp/vorizi-%1/").arg(geteuid()));
 }
 
 void TestPlatform::programFolderSeamDecidesConfigAndData()

@@ -283,18 +283,31 @@ void TestTurns::ownPictureThatCannotBeLoaded()
     QStringList errors;
     SetErrorSink([&](const QString& text) { errors << text; });
     const auto [a, b] = TwoDifferentCards(window);
+    const QRect cell = Card(window, a)->geometry();
+    // The file is named once, in the game's own message, not in an error box per click.
+    QString told;
+    OnNextModal([&told](QWidget* dialog) {
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            told += label->text();
+        CloseBox(dialog);
+    });
     Card(window, a)->Clicked(); // through the same path as a mouse click
-    // The card counts as turned, keeps its back and nothing is recorded; no message.
+    // The card turns: a face that says the picture is missing, in its own cell, recorded.
     QCOMPARE(window.FirstCard, a);
-    QCOMPARE(Card(window, a)->Picture().cacheKey(), window.imgKarta->Picture().cacheKey());
-    QCOMPARE(RowOf(window, a).turns, 0);
-    // The second card without its face still leads to the evaluation.
+    QVERIFY(!Card(window, a)->Picture().isNull());
+    QVERIFY(Card(window, a)->Picture().cacheKey() != window.imgKarta->Picture().cacheKey());
+    QCOMPARE(Card(window, a)->geometry(), cell);
+    QCOMPARE(RowOf(window, a).turns, 1);
+    QTRY_VERIFY(told.contains(broken));
+    // The second card leads to the evaluation as always, and both lie where they lay.
     Card(window, b)->Clicked();
     QCOMPARE(window.SecondCard, b);
     QVERIFY(window.Timer2Karta->Enabled());
     FireTimer(*window.Timer2Karta);
     SetErrorSink({});
     QCOMPARE(errors, QStringList());
+    QCOMPARE(Card(window, a)->geometry(), cell);
+    QCOMPARE(Card(window, a)->Picture().cacheKey(), window.imgKarta->Picture().cacheKey());
     QCOMPARE(window.CurrentPlayer, 2);
 }
 

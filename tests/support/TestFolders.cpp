@@ -4,10 +4,12 @@
 
 #include <QFile>
 
-TestFolders::TestFolders() : oldTmpDir_(qgetenv("TMPDIR"))
+TestFolders::TestFolders()
+    : oldTmpDir_(qgetenv("TMPDIR")), oldRuntimeDir_(qgetenv("XDG_RUNTIME_DIR"))
 {
     SetProgramFolderForTests(program_.path());
     qputenv("TMPDIR", temp_.path().toLocal8Bit());
+    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TestFolders::~TestFolders()
@@ -17,6 +19,8 @@ TestFolders::~TestFolders()
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", oldTmpDir_);
+    if (!oldRuntimeDir_.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", oldRuntimeDir_);
 }
 
 void TestFolders::WriteIni(const QByteArray& bytes) const

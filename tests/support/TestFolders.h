@@ -3,7 +3,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-/// A program folder and a TMPDIR of the test's own, for as long as the object lives.
+/// A program folder and a TMPDIR of the test's own, for as long as the object lives; the
+/// session's runtime folder is out of the game's sight meanwhile, so that the working folders
+/// lie in that TMPDIR.
 class TestFolders {
 public:
     TestFolders();
@@ -18,4 +20,5 @@ private:
     QTemporaryDir program_;
     QTemporaryDir temp_;
     QByteArray oldTmpDir_;
+    QByteArray oldRuntimeDir_;
 };
