@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -269,9 +270,14 @@ void TestTermination::signalEndsTheGameAsClosingItsWindow()
     if (reached == QLatin1String("no sound"))
         QSKIP("this run has no sound device");
     QCOMPARE(reached, QStringLiteral("ready"));
-    // The board table is open in write-ahead mode: its log goes only when it is closed.
-    QVERIFY2(AnyEndsWith(FilesUnder(game.Temp()), QStringLiteral("hra.dat-wal")),
-             qPrintable(FilesUnder(game.Temp()).join(QLatin1Char(' '))));
+    // The copy's working folder, where the board table is open in write-ahead mode.
+    const QStringList running = FilesUnder(game.Temp());
+    QString workingFolder;
+    for (const QString& file : running)
+        if (file.endsWith(QLatin1String("/hra.dat")))
+            workingFolder = game.Temp() + QFileInfo(file).path();
+    QVERIFY2(!workingFolder.isEmpty() && AnyEndsWith(running, QStringLiteral("hra.dat-wal")),
+             qPrintable(running.join(QLatin1Char(' '))));
 
     QProcess& process = game.Process();
     QCOMPARE(::kill(pid_t(process.processId()), signalNumber), 0);
@@ -280,16 +286,15 @@ void TestTermination::signalEndsTheGameAsClosingItsWindow()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 
-    // The window's closing ran: its close event, its tables closed, the window destroyed.
+    // The window's closing ran: its close event, the window destroyed, and with it the working
+    // folder and the table in it; nothing is left behind.
     const QStringList output = game.Output();
     QVERIFY2(output.contains(QStringLiteral("close event")),
              qPrintable(output.join(QLatin1Char('|'))));
     QVERIFY2(output.contains(QStringLiteral("window destroyed")),
              qPrintable(output.join(QLatin1Char('|'))));
-    const QStringList left = FilesUnder(game.Temp());
-    QVERIFY2(!AnyEndsWith(left, QStringLiteral("-wal")) &&
-                 !AnyEndsWith(left, QStringLiteral("-shm")),
-             qPrintable(left.join(QLatin1Char(' '))));
+    QVERIFY2(!QFileInfo::exists(workingFolder), qPrintable(workingFolder));
+    QCOMPARE(FilesUnder(game.Temp()), QStringList());
 }
 
 void TestTermination::interruptIgnoredAtStartStaysIgnored()
