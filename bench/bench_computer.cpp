@@ -16,7 +16,8 @@
 namespace {
 
 // The human remembers each card it sees with a fixed chance, and only the last few.
-class Human {
+class Human
+{
 public:
     explicit Human(quint32 seed) : random_(seed) {}
 
@@ -77,7 +78,8 @@ void CloseWinnersWhenShown()
     });
 }
 
-struct LevelResult {
+struct LevelResult
+{
     double computerShare = 0;
     std::vector<double> decisionsUs;
 };
@@ -136,17 +138,21 @@ void BenchComputer()
     QTemporaryDir folder;
     SetProgramFolderForTests(folder.path());
     TLotF window;
-    std::vector<double> decisions;
     for (int level = 0; level <= 4; ++level) {
         QElapsedTimer clock;
         clock.start();
         LevelResult result = PlayGames(window, level, 200);
-        PrintFigure(QStringLiteral("level %1: computer's share of pairs, 200 games of 36").arg(level),
-                    100.0 * result.computerShare, QStringLiteral("%"),
-                    QStringLiteral("%1 s").arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1));
-        PrintFigure(QStringLiteral("level %1: one card decision with its queries (median)").arg(level),
-                    Median(result.decisionsUs), QStringLiteral("us"),
-                    QStringLiteral("goal: under 1000"));
+        PrintFigure(
+            QStringLiteral("level %1: computer's share of pairs, 200 games of 36").arg(level),
+            100.0 * result.computerShare, QStringLiteral("%"),
+            QStringLiteral("%1 s").arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1));
+        const QString decision =
+            QStringLiteral("level %1: a card decision with its queries").arg(level);
+        PrintFigure(
+            decision + QStringLiteral(", median"), Median(result.decisionsUs), QStringLiteral("us"),
+            QStringLiteral("goal: under 1000; %1 decisions").arg(result.decisionsUs.size()));
+        PrintFigure(decision + QStringLiteral(", 99th pct."), Percentile(result.decisionsUs, 99),
+                    QStringLiteral("us"), QStringLiteral("goal: under 1000"));
     }
     SetProgramFolderForTests(QString());
 }

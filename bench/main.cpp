@@ -1,4 +1,5 @@
-// vorizi-bench: prints the game's performance figures (medians of repeated runs).
+// vorizi-bench: prints the game's performance figures (medians of repeated runs, and the
+// maximum or 99th percentile where a person would feel the slowest).
 // Usage: vorizi-bench [group...]   with no group every group runs.
 #include "Figures.h"
 
