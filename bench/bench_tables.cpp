@@ -1,7 +1,9 @@
-// Table store figures: the opponent's four statement shapes on a full board, and a deal's
-// emptying and refilling of the board table, each beside the same work over a plain vector.
+// Table store figures: every statement the computer opponent sends, made by the functions the
+// game makes them with, on a full board halfway through a game; and a deal's emptying and
+// refilling of the board table. Each beside the same work over a plain vector.
 #include "Figures.h"
 
+#include "app/Strategies.h"
 #include "tables/Query.h"
 #include "tables/Table.h"
 #include "tables/TableDefs.h"
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -35,8 +38,12 @@ template <class T> void Keep(T& value)
     asm volatile("" : : "g"(&value) : "memory");
 }
 
-// A board halfway through a game: pairs shuffled, earlier positions turned more often, three
-// pairs already found.
+// A board halfway through a game, such that every statement finds a row: pairs 1-3 found,
+// 4-5 turned often (remembered from level 1 up), 6-7 twice each (level 2), 8-9 once each
+// (level 3), 10-14 one card once, the rest never turned. The pairs lie shuffled.
+constexpr int kOftenTurnedPair = 4;
+constexpr int kHalfSeenPair = 10;
+
 std::vector<TCard> HalfPlayedBoard()
 {
     std::vector<int> pairs;
@@ -44,9 +51,23 @@ std::vector<TCard> HalfPlayedBoard()
         pairs.insert(pairs.end(), {pair, pair});
     std::shuffle(pairs.begin(), pairs.end(), std::mt19937(11));
     std::vector<TCard> cards;
+    std::array<bool, kPairs + 1> partnerPlaced{};
     for (int i = 0; i < kCards; ++i) {
         const int pair = pairs[size_t(i)];
-        cards.push_back({pair, i + 1, i < 30 ? i % 4 : 0, pair <= 3 ? 1 : 0});
+        const bool second = partnerPlaced[size_t(pair)];
+        partnerPlaced[size_t(pair)] = true;
+        int turns = 0;
+        if (pair <= 3)
+            turns = 2;
+        else if (pair <= 5)
+            turns = second ? 4 : 3;
+        else if (pair <= 7)
+            turns = 2;
+        else if (pair <= 9)
+            turns = 1;
+        else if (pair <= 14)
+            turns = second ? 0 : 1;
+        cards.push_back({pair, i + 1, turns, pair <= 3 ? 1 : 0});
     }
     return cards;
 }
@@ -71,11 +92,9 @@ void Empty(TTable& hra)
         hra.Delete();
 }
 
-// One statement as the opponent sends it: close, new text line by line, open, read the
-// first row.
+// One statement as the opponent sends it: new text line by line, open, read the first row.
 int RunStatement(TQuery& q1, const QStringList& lines, const QString& field)
 {
-    q1.Close();
     q1.ClearSQL();
     for (const QString& line : lines)
         q1.AddLine(line);
@@ -104,12 +123,16 @@ std::array<TPairSummary, kPairs + 1> Summarise(const std::vector<TCard>& cards)
     return pairs;
 }
 
-int DirectRememberedPair(const std::vector<TCard>& cards)
+// The first pair (by number) not found whose turn counts are all above `minAbove` and add up
+// to `sumAtLeast`; only `onlyPair` when it is given.
+int DirectRememberedPair(const std::vector<TCard>& cards, int minAbove, int sumAtLeast,
+                         int onlyPair = 0)
 {
     const auto pairs = Summarise(cards);
     for (int pair = 1; pair <= kPairs; ++pair) {
         const TPairSummary& s = pairs[size_t(pair)];
-        if (s.minTurns > 0 && s.sum >= 2 && s.found == 0)
+        if (s.minTurns > minAbove && s.sum >= sumAtLeast && s.found == 0 &&
+            (onlyPair == 0 || pair == onlyPair))
             return pair;
     }
     return 0;
@@ -141,8 +164,18 @@ int DirectUnseenCard(const std::vector<TCard>& cards)
     return 0;
 }
 
-double DirectMicroseconds(const std::vector<TCard>& board,
-                          int (*compute)(const std::vector<TCard>&))
+int DirectSeenCardBesides(const std::vector<TCard>& cards, int firstCard)
+{
+    for (const TCard& card : cards) {
+        if (card.turns > 0 && card.found == 0 && card.position != firstCard)
+            return card.position;
+    }
+    return 0;
+}
+
+using TDirect = std::function<int(const std::vector<TCard>&)>;
+
+double DirectMicroseconds(const std::vector<TCard>& board, const TDirect& compute)
 {
     std::vector<TCard> cards = board;
     return MedianMicroseconds(kStatementRuns,
@@ -171,7 +204,6 @@ void BenchTables()
 {
     QTemporaryDir folder;
     const QString tempFolder = folder.path() + QLatin1Char('/');
-    const QString board = QLatin1Char('"') + tempFolder + QStringLiteral("HRA.DAT\"");
     const std::vector<TCard> cards = HalfPlayedBoard();
 
     TTable hra(HraTable(), tempFolder + QStringLiteral("hra.dat"));
@@ -179,57 +211,68 @@ void BenchTables()
     hra.Open();
     Fill(hra, cards);
 
-    const QString summary = QStringLiteral("select CISLO_PARU, sum(POCET_OTOC) as POC1, "
-                                           "MIN(POCET_OTOC) as POCMIN, MAX(UHADNUTA) as UH from ") +
-                            board + QLatin1Char(' ');
-    const QString unseenPairs = QStringLiteral("select CISLO_PARU, sum(POCET_OTOC) as POC1, "
-                                               "MIN(CISLO_PORADI) as PORADI, MAX(UHADNUTA) as UH "
-                                               "from ") +
-                                board + QLatin1Char(' ');
-    struct TShape
+    // Named as the game names its board table in the statements.
+    const QString board = QLatin1Char('"') + tempFolder + QStringLiteral("HRA.DAT\"");
+    // The first card of the second-card statements: one of a pair turned often; of the
+    // level 3 spare turn: a card seen once.
+    const int pair = kOftenTurnedPair;
+    const int firstCard = std::find_if(cards.begin(), cards.end(), [](const TCard& card) {
+                              return card.pair == kHalfSeenPair && card.turns > 0;
+                          })->position;
+    struct TStatement
     {
         QString name;
         QStringList lines;
         QString field;
-        int (*direct)(const std::vector<TCard>&);
+        TDirect direct;
     };
-    const TShape shapes[] = {
-        {QStringLiteral("1 remembered pairs (level 3)"),
-         {summary, QStringLiteral("GROUP BY CISLO_PARU  "),
-          QStringLiteral("HAVING POCMIN>0 and POC1>=2 and UH=0"),
-          QStringLiteral("ORDER BY CISLO_PARU ")},
+    using Cards = const std::vector<TCard>&;
+    const TStatement statements[] = {
+        {QStringLiteral("L1 first card: remembered pairs"),
+         Strategy::PairSummary(board, Strategy::FirstCardHaving(1)), QStringLiteral("CISLO_PARU"),
+         [](Cards c) { return DirectRememberedPair(c, 2, 7); }},
+        {QStringLiteral("L2 first card: remembered pairs"),
+         Strategy::PairSummary(board, Strategy::FirstCardHaving(2)), QStringLiteral("CISLO_PARU"),
+         [](Cards c) { return DirectRememberedPair(c, 1, 4); }},
+        {QStringLiteral("L3 first card: remembered pairs"),
+         Strategy::PairSummary(board, Strategy::FirstCardHaving(3)), QStringLiteral("CISLO_PARU"),
+         [](Cards c) { return DirectRememberedPair(c, 0, 2); }},
+        {QStringLiteral("L3 first card: seen-card count"), Strategy::SeenCardCount(board),
+         QStringLiteral("POC"), DirectSeenCount},
+        {QStringLiteral("L3 first card: unseen pairs"), Strategy::UnseenPairs(board),
+         QStringLiteral("PORADI"), DirectUnseenPair},
+        {QStringLiteral("L3 first card: unseen cards"), Strategy::UnseenCards(board),
+         QStringLiteral("CISLO_PORADI"), DirectUnseenCard},
+        {QStringLiteral("L1 second card: partner remembered"),
+         Strategy::PairSummary(board, Strategy::SecondCardHaving(1, pair)),
          QStringLiteral("CISLO_PARU"),
-         DirectRememberedPair},
-        {QStringLiteral("2 seen-card count"),
-         {QStringLiteral("select count(POCET_OTOC) as POC from ") + board +
-          QStringLiteral(" where POCET_OTOC>0")},
-         QStringLiteral("POC"),
-         DirectSeenCount},
-        {QStringLiteral("3 unseen pairs"),
-         {unseenPairs, QStringLiteral("GROUP BY CISLO_PARU  "),
-          QStringLiteral("HAVING POC1=0 and UH=0"), QStringLiteral("ORDER BY CISLO_PARU ")},
-         QStringLiteral("PORADI"),
-         DirectUnseenPair},
-        {QStringLiteral("4 unseen cards"),
-         {QStringLiteral("select CISLO_PARU, CISLO_PORADI, POCET_OTOC, UHADNUTA from ") + board +
-              QLatin1Char(' '),
-          QStringLiteral("where POCET_OTOC=0 and UHADNUTA=0")},
-         QStringLiteral("CISLO_PORADI"),
-         DirectUnseenCard},
+         [pair](Cards c) { return DirectRememberedPair(c, 1, 6, pair); }},
+        {QStringLiteral("L2 second card: partner remembered"),
+         Strategy::PairSummary(board, Strategy::SecondCardHaving(2, pair)),
+         QStringLiteral("CISLO_PARU"),
+         [pair](Cards c) { return DirectRememberedPair(c, 0, 3, pair); }},
+        {QStringLiteral("L3 second card: partner remembered"),
+         Strategy::PairSummary(board, Strategy::SecondCardHaving(3, pair)),
+         QStringLiteral("CISLO_PARU"),
+         [pair](Cards c) { return DirectRememberedPair(c, 0, 2, pair); }},
+        {QStringLiteral("L3 second card: other seen cards"),
+         Strategy::SeenCardsBesides(board, firstCard), QStringLiteral("CISLO_PORADI"),
+         [firstCard](Cards c) { return DirectSeenCardBesides(c, firstCard); }},
     };
 
     TQuery q1;
-    for (const TShape& shape : shapes) {
-        // The table and the vector must agree, or the comparison means nothing.
-        const int viaTable = RunStatement(q1, shape.lines, shape.field);
-        const int direct = shape.direct(cards);
+    for (const TStatement& statement : statements) {
+        // The table and the vector must agree, and find a row, or the comparison means nothing.
+        const int viaTable = RunStatement(q1, statement.lines, statement.field);
+        const int direct = statement.direct(cards);
         const QString agreement =
-            viaTable == direct ? QString()
-                               : QStringLiteral(" MISMATCH %1 vs %2").arg(viaTable).arg(direct);
-        const double tableUs =
-            MedianMicroseconds(kStatementRuns, [&] { RunStatement(q1, shape.lines, shape.field); });
-        PrintBeside(QStringLiteral("shape %1 (median of %2)").arg(shape.name).arg(kStatementRuns),
-                    tableUs, DirectMicroseconds(cards, shape.direct),
+            viaTable == direct && viaTable != 0
+                ? QString()
+                : QStringLiteral(" MISMATCH %1 vs %2").arg(viaTable).arg(direct);
+        const double tableUs = MedianMicroseconds(
+            kStatementRuns, [&] { RunStatement(q1, statement.lines, statement.field); });
+        PrintBeside(QStringLiteral("%1 (median of %2)").arg(statement.name).arg(kStatementRuns),
+                    tableUs, DirectMicroseconds(cards, statement.direct),
                     QStringLiteral("goal < 100 us") + agreement);
     }
     q1.Close();
