@@ -4,6 +4,30 @@
 #include "look/Themes.h"
 
 #include <QGuiApplication>
+#include <QTextLayout>
+#include <cmath>
+
+namespace {
+// Height of the text as the message label lays it out: wrapped at word boundaries, a word
+// longer than a line (a file's path) anywhere.
+int WrappedTextHeight(QString text, const QFont& font, int width)
+{
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height));
+}
+} // namespace
 
 TZprava::TZprava(QWidget* parent) : TModalDialog(parent)
 {
@@ -58,14 +82,29 @@ void TZprava::Dress(int theme, const QImage& background)
     DressThemedDialog({img, Label1, {Panel1}, {Button1}}, theme, background);
 }
 
+void TZprava::SetText(const QString& text)
+{
+    Label1->setText(text);
+    const int grow =
+        WrappedTextHeight(text, Label1->font(), Label1->contentsRect().width()) - Label1->height();
+    if (grow <= 0)
+        return;
+    FixDialogSize(this, width(), height() + grow);
+    Panel2->resize(size());
+    img->resize(size());
+    Label1->resize(Label1->width(), Label1->height() + grow);
+    for (QWidget* button : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Panel1)})
+        button->move(button->x(), button->y() + grow);
+}
+
 int ShowMessageDialog(const QImage& background, const QString& text, int kind)
 {
     // Each showing owns its dialog: a message opened from a timer while another one is
     // showing must not end or free the first.
     TZprava dialog;
     dialog.SetKind(kind);
-    dialog.Label1->setText(text);
-    dialog.Dress(ReadThemeNumber(), background);
+    dialog.Dress(ReadThemeNumber(), background); // the theme decides the text's font
+    dialog.SetText(text);
     CentreOnScreen(&dialog);
     return dialog.exec();
 }

@@ -25,6 +25,9 @@ public:
     void SetKind(int kind);
     /// Dresses the dialog for a theme; `background` is the caller's picture.
     void Dress(int theme, const QImage& background);
+    /// Shows the text; a text longer than the designed box makes the dialog taller, so that
+    /// no part of it is cut off.
+    void SetText(const QString& text);
 };
 
 /// Shows a message (kind 0 warning, 1 error) dressed by the theme saved in vorizi.ini, with the

@@ -355,9 +355,11 @@ void TestDialogs::textsWrapInsideAFixedDialog_data()
         << QStringLiteral("Zvukový soubor nebyl nalezen! Hledaný soubor: /home/eva/Hudba/"
                           "NarodilSeKristusPanVeselmeSeZNebeSeStalaNovinaZpivaSboreckem.mp3")
         << 4 << message << messageArea;
-    QTest::newRow("a message longer than the area leaves the dialog as it is")
-        << kMessage << QStringLiteral("Dlouhá zpráva. ").repeated(40) << 7 << message
-        << messageArea;
+    // Cut off, the end of a message (where the details stand) would be lost: the dialog
+    // grows by the lines it lacks, its button below them.
+    QTest::newRow("a message longer than the area makes the dialog taller")
+        << kMessage << QStringLiteral("Dlouhá zpráva. ").repeated(40) << 14 << QSize(370, 242)
+        << QRect(72, 10, 287, 182);
     QTest::newRow("question of the end command")
         << kQuestion
         << QStringLiteral("Hra ještě není dohraná. Opravdu chcete tuto hru i celý program "
