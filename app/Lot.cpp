@@ -416,6 +416,7 @@ void TLotF::ApplyTheme(int theme)
     const auto pictures = ThemePictures(theme);
     if (!pictures)
         return;
+    ShownTheme = theme;
     MenuStyle->SetColors(*MenuColorsOfTheme(theme));
     ActionMainMenuBar1->update();
     Image1->SetPicture(Frame1->Picture(pictures->background));

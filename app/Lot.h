@@ -111,6 +111,7 @@ public:
     int PictureSource = 0;
     int SongSource = 0;
     int ThemeNumber = 1;
+    int ShownTheme = 1; // the theme whose pictures the window wears
     bool FullScreenStart = false;
     bool AutoPickPictures = false;
     bool AutoPickSongs = false;

@@ -191,11 +191,11 @@ void TLotF::ShowScoreAndNext(int player, int score)
         return;
     for (int p = 1; p <= PlayerCount && p <= 4; ++p)
         if (Badge[size_t(p)])
-            Badge[size_t(p)]->SetOnTurn(false, imgHrac->Picture());
+            Badge[size_t(p)]->SetOnTurn(false, imgHrac->Picture(), ShownTheme);
     Badge[size_t(shown)]->SetCount(score);
     const int next = player < PlayerCount ? player + 1 : 1;
     if (next >= 1 && next <= 4 && Badge[size_t(next)])
-        Badge[size_t(next)]->SetOnTurn(true, imgHracAkt->Picture());
+        Badge[size_t(next)]->SetOnTurn(true, imgHracAkt->Picture(), ShownTheme);
 }
 
 void TLotF::BadgeClick(int player)
@@ -218,9 +218,9 @@ void TLotF::RedrawBadges()
         return;
     for (int p = 1; p <= PlayerCount && p <= 4; ++p)
         if (Badge[size_t(p)])
-            Badge[size_t(p)]->SetOnTurn(false, imgHrac->Picture());
+            Badge[size_t(p)]->SetOnTurn(false, imgHrac->Picture(), ShownTheme);
     if (TfrmScoreF* badge = Badge[size_t(CurrentPlayer)]) {
-        badge->SetOnTurn(true, imgHracAkt->Picture());
+        badge->SetOnTurn(true, imgHracAkt->Picture(), ShownTheme);
         badge->SetCount(Score[size_t(CurrentPlayer)]);
     }
 }
