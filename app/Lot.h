@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class QAction;
 class TFrame1;
@@ -180,24 +181,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What "Nová hra" reads and changes before the naming dialog is confirmed; a cancelled
-    // dialog puts it back, so that the game on the board goes on as it was.
-    struct TimerSetting {
-        bool enabled = false;
-        int interval = 0;
-    };
-    struct GameSetup {
-        bool pictureGame, againstComputer, settingsGame, clickLock;
-        int level, playerCount, cardCount;
-        std::array<QString, 5> playerName;
-        int pictureSet, pictureLayout, soundLayout, pictureShowMs, excerptMs;
-        int pictureSource, songSource, themeNumber;
-        bool fullScreenStart, autoPickPictures, autoPickSongs;
-        std::array<TimerSetting, 4> timers;
-        bool backdrop1Shown, backdrop2Shown;
-    };
-    GameSetup SaveGameSetup() const;
-    void RestoreGameSetup(const GameSetup& setup);
+    // What "Nová hra" reads into the window before its naming dialog is confirmed; a cancelled
+    // dialog puts it back (SetupBackup), so that the game on the board goes on as it was.
+    auto GameSetupFields()
+    {
+        return std::tie(PictureGame, AgainstComputer, SettingsGame, ClickLock, Level, PlayerCount,
+                        CardCount, PlayerName, PictureSet, PictureLayout, SoundLayout,
+                        PictureShowMs, ExcerptMs, PictureSource, SongSource, ThemeNumber,
+                        FullScreenStart, AutoPickPictures, AutoPickSongs);
+    }
+    class SetupBackup;
 
     void CreateComponents();
     void CreateMenu();

@@ -14,55 +14,59 @@
 #include "settings/NastavF.h"
 #include "tables/Table.h"
 
-TLotF::GameSetup TLotF::SaveGameSetup() const
+namespace {
+template <typename... T> std::tuple<T...> Values(const std::tuple<T&...>& fields)
 {
-    GameSetup setup{PictureGame,    AgainstComputer, SettingsGame,     ClickLock,
-                    Level,          PlayerCount,     CardCount,        PlayerName,
-                    PictureSet,     PictureLayout,   SoundLayout,      PictureShowMs,
-                    ExcerptMs,      PictureSource,   SongSource,       ThemeNumber,
-                    FullScreenStart, AutoPickPictures, AutoPickSongs,  {},
-                    panelCB1->isVisibleTo(Panel1), panelCB2->isVisibleTo(Panel1)};
-    const std::array<TTimer*, 4> timers = {Timer1Audio, Timer2Karta, TimerPC, TimerPC2};
-    for (size_t i = 0; i < timers.size(); ++i)
-        setup.timers[i] = {timers[i]->Enabled(), timers[i]->Interval()};
-    return setup;
+    return fields;
 }
+} // namespace
 
-void TLotF::RestoreGameSetup(const GameSetup& setup)
-{
-    PictureGame = setup.pictureGame;
-    AgainstComputer = setup.againstComputer;
-    SettingsGame = setup.settingsGame;
-    ClickLock = setup.clickLock;
-    Level = setup.level;
-    PlayerCount = setup.playerCount;
-    CardCount = setup.cardCount;
-    PlayerName = setup.playerName;
-    PictureSet = setup.pictureSet;
-    PictureLayout = setup.pictureLayout;
-    SoundLayout = setup.soundLayout;
-    PictureShowMs = setup.pictureShowMs;
-    ExcerptMs = setup.excerptMs;
-    PictureSource = setup.pictureSource;
-    SongSource = setup.songSource;
-    ThemeNumber = setup.themeNumber;
-    FullScreenStart = setup.fullScreenStart;
-    AutoPickPictures = setup.autoPickPictures;
-    AutoPickSongs = setup.autoPickSongs;
-    const std::array<TTimer*, 4> timers = {Timer1Audio, Timer2Karta, TimerPC, TimerPC2};
-    for (size_t i = 0; i < timers.size(); ++i) {
-        timers[i]->SetInterval(setup.timers[i].interval);
-        timers[i]->SetEnabled(setup.timers[i].enabled);
+// The window's game setup and the state of its timers, as they were before "Nová hra" read
+// the settings.
+class TLotF::SetupBackup {
+public:
+    explicit SetupBackup(TLotF& window)
+        : window_(window), fields_(Values(window.GameSetupFields())),
+          backdrops_{window.panelCB1->isVisibleTo(window.Panel1),
+                     window.panelCB2->isVisibleTo(window.Panel1)}
+    {
+        for (TTimer* timer : Timers())
+            timers_.push_back({timer->Enabled(), timer->Interval()});
     }
-    panelCB1->setVisible(setup.backdrop1Shown);
-    panelCB2->setVisible(setup.backdrop2Shown);
-}
+
+    void Restore()
+    {
+        window_.GameSetupFields() = fields_;
+        const auto timers = Timers();
+        for (size_t i = 0; i < timers.size(); ++i) {
+            timers[i]->SetInterval(timers_[i].interval);
+            timers[i]->SetEnabled(timers_[i].enabled);
+        }
+        window_.panelCB1->setVisible(backdrops_[0]);
+        window_.panelCB2->setVisible(backdrops_[1]);
+    }
+
+private:
+    struct TimerState {
+        bool enabled;
+        int interval;
+    };
+    std::array<TTimer*, 4> Timers() const
+    {
+        return {window_.Timer1Audio, window_.Timer2Karta, window_.TimerPC, window_.TimerPC2};
+    }
+
+    TLotF& window_;
+    decltype(Values(std::declval<TLotF&>().GameSetupFields())) fields_;
+    std::array<bool, 2> backdrops_;
+    std::vector<TimerState> timers_;
+};
 
 void TLotF::Action1Execute()
 {
     StopSong();
     // The song's excerpt timer stays off after a cancel: the song itself has ended.
-    const GameSetup running = SaveGameSetup();
+    SetupBackup running(*this);
     LoadSettings();
     if (AgainstComputer) {
         LoadComputerGameSettings();
@@ -73,7 +77,7 @@ void TLotF::Action1Execute()
     const int layout = PictureGame ? PictureLayout : SoundLayout;
     CardCount = CardCountForLayout(layout);
     if (CardCount == 0) { // a layout the settings could not store
-        RestoreGameSetup(running);
+        running.Restore();
         ShowMessageDialog(Image1->Picture(),
                           QStringLiteral("V nastavení není zvoleno rozmístění kartiček. Vyberte ho "
                                          "v nabídce Vlastní vorizi, Nastavení."),
@@ -84,7 +88,7 @@ void TLotF::Action1Execute()
     PictureSet = 99;
     if (!ShowPlayerNaming(Image1->Picture(), CardCount, PlayerCount, AgainstComputer, PictureGame,
                           PictureSet, PlayerName)) {
-        RestoreGameSetup(running);
+        running.Restore();
         return;
     }
     Level = LevelFromName(PlayerName[2]);

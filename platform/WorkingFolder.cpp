@@ -23,7 +23,9 @@ QByteArray Encoded(const QString& path)
 // A real folder (not a link to one) that belongs to this user and that nobody else may enter.
 bool IsPrivateFolder(const QByteArray& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
            info.st_uid == geteuid() && (info.st_mode & 077) == 0;
 }
@@ -46,7 +48,9 @@ QString PrivateFolderIn(const QString& base, const QString& name)
 // A working folder that no running copy holds and that is old enough to be left behind.
 bool IsLeftBehind(const QByteArray& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
     if (std::time(nullptr) - info.st_mtime < TWorkingFolder::kStaleSeconds)
@@ -100,9 +104,8 @@ TWorkingFolder::TWorkingFolder()
     RemoveLeftBehind(userFolder);
     QByteArray path = Encoded(userFolder + QStringLiteral("lot-XXXXXX"));
     if (!mkdtemp(path.data()))
-        throw VoriziError(
-            QStringLiteral("Ve složce %1 nelze založit pracovní složku hry: %2")
-                .arg(userFolder, QString::fromLocal8Bit(strerror(errno))));
+        throw VoriziError(QStringLiteral("Ve složce %1 nelze založit pracovní složku hry: %2")
+                              .arg(userFolder, QString::fromLocal8Bit(strerror(errno))));
     lock_ = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (lock_ >= 0)
         flock(lock_, LOCK_EX | LOCK_NB);

@@ -12,7 +12,8 @@ QString TempFolderPath();
 /// new in `TempFolderPath()` for every copy, so that two copies never share a board, held by
 /// a lock while the copy runs and removed with its files when the object goes. Folders that
 /// copies which ended without tidying up left behind are removed when a new one is made.
-class TWorkingFolder {
+class TWorkingFolder
+{
 public:
     /// Makes the folder; raises VoriziError (in Czech) when none can be made.
     TWorkingFolder();

@@ -67,7 +67,8 @@ QByteArray Fingerprint(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return "folder:" + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+        return "folder:" + QDir(path)
+                               .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
                                .join(QLatin1Char(','))
                                .toUtf8();
     QFile file(path);
@@ -76,7 +77,8 @@ QByteArray Fingerprint(const QString& path)
 }
 } // namespace
 
-class TestFamilyPaths : public DialogTest {
+class TestFamilyPaths : public DialogTest
+{
     Q_OBJECT
 private slots:
     void cancelledNewGameLeavesTheGameAsItWas_data();
@@ -100,8 +102,8 @@ void TestFamilyPaths::cancelledNewGameLeavesTheGameAsItWas_data()
     QTest::newRow("the computer in the settings over a game of people")
         << QByteArray("[Vorizi]\r\nProtiKomu=1\r\nObtiznost=2\r\n") << "act_obr_hrac_12" << true;
     QTest::newRow("picture settings over a sound game")
-        << QByteArray("[Vorizi]\r\nDruh=0\r\n[Obrazkove]\r\nRozmisteni=1\r\n")
-        << "act_zvuk_hrac_12" << false;
+        << QByteArray("[Vorizi]\r\nDruh=0\r\n[Obrazkove]\r\nRozmisteni=1\r\n") << "act_zvuk_hrac_12"
+        << false;
 }
 
 void TestFamilyPaths::cancelledNewGameLeavesTheGameAsItWas()

@@ -17,7 +17,8 @@
 namespace {
 
 // TMPDIR and XDG_RUNTIME_DIR of the test's choice, for the life of the object.
-class Environment {
+class Environment
+{
 public:
     Environment(const QString& tmpDir, const QString& runtimeDir)
         : tmpDir_(qgetenv("TMPDIR")), runtimeDir_(qgetenv("XDG_RUNTIME_DIR"))
@@ -42,7 +43,9 @@ private:
 
 struct stat Lstat(const QString& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     lstat(QFile::encodeName(path).constData(), &info);
     return info;
 }
@@ -83,7 +86,8 @@ int AsUser(uid_t uid, const std::function<int()>& work)
 
 } // namespace
 
-class TestWorkingFolder : public QObject {
+class TestWorkingFolder : public QObject
+{
     Q_OBJECT
 private slots:
     void userFolderPlace_data();
@@ -113,9 +117,9 @@ void TestWorkingFolder::userFolderPlace()
     if (runtimeMode >= 0)
         QCOMPARE(chmod(QFile::encodeName(runtime.path()).constData(), mode_t(runtimeMode)), 0);
     Environment environment(tmp.path(), runtimeMode >= 0 ? runtime.path() : QString());
-    const QString expected = underRuntime ? runtime.path() + QStringLiteral("/vorizi/")
-                                          : tmp.path() + QLatin1Char('/') + UserFolderName() +
-                                                QLatin1Char('/');
+    const QString expected =
+        underRuntime ? runtime.path() + QStringLiteral("/vorizi/")
+                     : tmp.path() + QLatin1Char('/') + UserFolderName() + QLatin1Char('/');
     QCOMPARE(TempFolderPath(), expected);
     QVERIFY(IsPrivate(expected));
     // Asked again, the same folder.
@@ -177,8 +181,8 @@ void TestWorkingFolder::plantedFolderIsNeverUsed()
              QStringList());
     // The copy's folder is gone, and so is a user folder made for this copy alone.
     QVERIFY(!QFileInfo::exists(copyFolder));
-    QStringList left = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                  QDir::System);
+    QStringList left =
+        QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     left.removeAll(UserFolderName());
     // Each TempFolderPath() without the trusted folder makes a new one; only the copy's own
     // is removed with it, the extra one asked for above stays empty.
