@@ -1,5 +1,9 @@
 #include "app/func.h"
 
+#include "platform/Shell.h"
+
+#include <QCoreApplication>
+
 #include <QRandomGenerator>
 #include <algorithm>
 
@@ -100,4 +104,11 @@ FittedPicture FitPictureInCell(QSize picture)
     }
     const int height = int(picture.height() / (double(picture.width()) / side));
     return {QSize(side, height), QPoint(0, (side - height) / 2)};
+}
+
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("vorizi"));
+    SetApplicationTitle(QStringLiteral("Rodinné vorizi"));
+    SetApplicationHelpFile(QStringLiteral("vorizi.html"));
 }

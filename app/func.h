@@ -40,3 +40,6 @@ struct FittedPicture {
     QPoint offset;
 };
 FittedPicture FitPictureInCell(QSize picture);
+
+/// Names the application as the program's entry does: its name, title and help file.
+void NameApplication();

@@ -3,6 +3,7 @@
 // game runs in a child process (this program started once more with "--child"), because a
 // signal is meant to end it.
 #include "app/Lot.h"
+#include "app/func.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Folders.h"
 #include "platform/MediaPlayer.h"
@@ -112,9 +113,7 @@ int RunChild(int argc, char** argv)
 {
     QApplication application(argc, argv);
     TTerminationSignals termination;
-    QApplication::setApplicationName(QStringLiteral("vorizi"));
-    SetApplicationTitle(QStringLiteral("Rodinné vorizi"));
-    SetApplicationHelpFile(QStringLiteral("vorizi.html"));
+    NameApplication();
     const QString state = QString::fromLocal8Bit(argv[2]);
     SetProgramFolderForTests(QString::fromLocal8Bit(argv[3]));
     const bool withSongs = state == QLatin1String("song") || state == QLatin1String("after song") ||
