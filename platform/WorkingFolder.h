@@ -2,7 +2,7 @@
 #include <QString>
 
 /// The folder of the current user alone that holds the working folders of the game's running
-/// copies: $XDG_RUNTIME_DIR/vorizi/ when the session has a runtime folder, else
+/// copies: $XDG_RUNTIME_DIR/vorizi/ when the desktop gives the user a runtime folder, else
 /// vorizi-<user number>/ in TMPDIR (or /tmp). A folder of that name that is a link, belongs to
 /// somebody else or lets others in is never used: a new one with a unique name is made
 /// instead. Ends in '/'; empty when no such folder can be made.

@@ -101,9 +101,9 @@ private slots:
 
 void TestWorkingFolder::userFolderPlace_data()
 {
-    QTest::addColumn<int>("runtimeMode"); // -1: the session has no runtime folder
+    QTest::addColumn<int>("runtimeMode"); // -1: the desktop gives no runtime folder
     QTest::addColumn<bool>("underRuntime");
-    QTest::newRow("the session's runtime folder") << 0700 << true;
+    QTest::newRow("the runtime folder of the desktop") << 0700 << true;
     QTest::newRow("a runtime folder open to others is passed over") << 0755 << false;
     QTest::newRow("no runtime folder") << -1 << false;
 }

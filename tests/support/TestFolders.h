@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 /// A program folder and a TMPDIR of the test's own, for as long as the object lives; the
-/// session's runtime folder is out of the game's sight meanwhile, so that the working folders
+/// desktop's runtime folder is out of the game's sight meanwhile, so that the working folders
 /// lie in that TMPDIR.
 class TestFolders {
 public:
