@@ -100,9 +100,8 @@ struct Warning
 };
 
 // Answers with its Ok every warning that the naming dialog opens while this object lives, and
-// remembers the last one. Unlike OnNextModal it ends with its scope: a warning that was
-// expected but never came cannot catch a later dialog, and one that was not expected cannot
-// leave the test waiting.
+// remembers the last one. Unlike OnNextModal, which serves one dialog each time it is armed,
+// it serves any number of warnings, and none once its scope has ended.
 class WarningWatch
 {
 public:
