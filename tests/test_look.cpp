@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QHash>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -55,6 +57,9 @@ private slots:
     void decoderRefusesWhatItCannotRead();
     void setPictureNames_data();
     void setPictureNames();
+    void pictureCaptions_data();
+    void pictureCaptions();
+    void captionsNameEachPictureOnce();
     void buildSetPicture_data();
     void buildSetPicture();
     void faceCopiesAreIndependent();
@@ -188,6 +193,50 @@ void TestLook::setPictureNames()
     QCOMPARE(SetPictureName(set, number), name);
     if (!name.isEmpty())
         QVERIFY((set == 0 ? TFrame1::PictureNames() : TFrame2::PictureNames()).contains(name));
+}
+
+void TestLook::pictureCaptions_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("children's 1") << 0 << 1 << QStringLiteral("Noemova archa");
+    QTest::newRow("children's 4, the small picture") << 0 << 4 << QStringLiteral("dobrý pastýř");
+    QTest::newRow("children's 28") << 0 << 28 << QStringLiteral("Mojžíš v košíku");
+    QTest::newRow("Advent 12") << 1 << 12 << QStringLiteral("palčáky");
+    QTest::newRow("Advent 18") << 1 << 18 << QStringLiteral("mitra svatého Mikuláše");
+    QTest::newRow("Christmas 3") << 2 << 3 << QStringLiteral("betlém");
+    QTest::newRow("Easter 18") << 3 << 18 << QStringLiteral("paškál");
+    QTest::newRow("Easter 19 is none") << 3 << 19 << QString();
+    QTest::newRow("children's 0 is none") << 0 << 0 << QString();
+    QTest::newRow("set 4 is none") << 4 << 1 << QString();
+}
+
+void TestLook::pictureCaptions()
+{
+    QFETCH(int, set);
+    QFETCH(int, number);
+    QFETCH(QString, caption);
+    QCOMPARE(PictureCaption(set, number), caption);
+}
+
+// A screen reader tells the cards apart only by their captions: no motif twice in a set,
+// and none in more than two sets.
+void TestLook::captionsNameEachPictureOnce()
+{
+    QHash<QString, int> setsShowing;
+    for (int set = ChildrenSet; set <= EasterSet; ++set) {
+        QSet<QString> inSet;
+        for (int n = 1; n <= PictureSetSize(set); ++n) {
+            const QString caption = PictureCaption(set, n);
+            QVERIFY2(!caption.isEmpty(), qPrintable(SetPictureName(set, n)));
+            QVERIFY2(!inSet.contains(caption), qPrintable(caption));
+            inSet.insert(caption);
+            ++setsShowing[caption];
+        }
+    }
+    for (auto it = setsShowing.cbegin(); it != setsShowing.cend(); ++it)
+        QVERIFY2(it.value() <= 2, qPrintable(it.key()));
 }
 
 void TestLook::buildSetPicture_data()

@@ -10,7 +10,8 @@ Writes into assets/pictures/:
     on-turn badge imgHracAkt1.jpg, window backgrounds imgPoz1..4.jpg and
     ImgPoz5.jpg, and the plain grey field ImgPoz0.jpg;
 and the contact sheet docs/picture-sets.png.  Finally it checks every file
-(size, baseline or progressive JPEG, byte size) and prints a summary; the exit
+(size, baseline or progressive JPEG, byte size) and that no motif repeats
+within a set and no picture serves two cards, and prints a summary; the exit
 code is non-zero when a check fails.
 
 Run from anywhere with Debian's interpreter (it needs Debian's Pillow):
@@ -30,7 +31,7 @@ import os
 import random
 import sys
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageOps
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageOps, ImageStat
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "pictures")
@@ -545,9 +546,491 @@ def draw_moses_basket():
     return finish(img)
 
 
-def golden_carp():
-    fish = emoji("🐟")
-    return colourize(fish, "#3B2508", "#B07A26", "#F6DC8C")
+def star_points(cx, cy, r_out, r_in, n=5, turn=-math.pi / 2):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = turn + math.pi * i / n
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def flame(d, x, y, h, core=True):
+    """A candle flame standing on (x, y), h tall."""
+    w = h * 0.42
+    d.polygon([(x, y - h), (x + w / 2, y - h * 0.45), (x, y), (x - w / 2, y - h * 0.45)], fill=rgba("#FFB300"))
+    d.ellipse((x - w / 2, y - h * 0.62, x + w / 2, y), fill=rgba("#FFB300"))
+    if core:
+        d.ellipse((x - w / 4, y - h * 0.5, x + w / 4, y - h * 0.05), fill=rgba("#FFF59D"))
+
+
+def draw_advent_calendar():
+    """A card calendar with 24 little windows; a few stand open."""
+    img, d = canvas()
+    d.rounded_rectangle((90, 150, 950, 960), radius=40, fill=rgba("#7A1E1E"))
+    d.rounded_rectangle((70, 130, 930, 940), radius=40, fill=rgba("#C62828"))
+    # a snowy roof line and a star at the top make it a picture, not an office calendar
+    d.polygon([(70, 250), (500, 20), (930, 250)], fill=rgba("#2E7D32"))
+    d.polygon([(150, 250), (500, 70), (850, 250)], fill=rgba("#43A047"))
+    d.polygon(star_points(500, 165, 70, 30), fill=rgba("#FFD54F"))
+    f = font(SANS_BOLD, 62)
+    opened = {5, 12, 17}
+    for i in range(24):
+        r, c = divmod(i, 6)
+        x0, y0 = 115 + c * 135, 290 + r * 160
+        box = (x0, y0, x0 + 115, y0 + 140)
+        if i + 1 in opened:
+            d.rectangle(box, fill=rgba("#FFF3C4"))
+            d.ellipse((x0 + 30, y0 + 40, x0 + 85, y0 + 100), fill=rgba("#6D3B12"))  # a chocolate inside
+            d.polygon([(x0, y0), (x0 - 38, y0 + 18), (x0 - 38, y0 + 158), (x0, y0 + 140)], fill=rgba("#F2D16B"))
+        else:
+            d.rectangle(box, fill=rgba("#F7E7C6"), outline=rgba("#D4AF37"), width=8)
+            d.text((x0 + 57, y0 + 72), str(i + 1), font=f, fill=rgba("#7A1E1E"), anchor="mm")
+    return finish(img)
+
+
+def draw_mittens():
+    """Two knitted mittens (one thumb each) on a string."""
+    img, d = canvas()
+    d.arc((200, 60, 820, 620), 200, 340, fill=rgba("#5D4037"), width=16)
+    for k, cx in enumerate((310, 714)):
+        mit = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+        m = ImageDraw.Draw(mit)
+        side = -1 if k == 0 else 1
+        m.rounded_rectangle((cx - 150, 300, cx + 150, 820), radius=150, fill=rgba("#C62828"))
+        # the thumb on the inner side
+        rotated_ellipse(mit, cx - side * 160, 560, 120, 230, side * 30, rgba("#C62828"))
+        m = ImageDraw.Draw(mit)
+        m.rectangle((cx - 150, 760, cx + 150, 930), fill=rgba("#F5F5F5"))
+        for y in (790, 850, 900):
+            m.line([(cx - 140, y), (cx + 140, y)], fill=rgba("#D0D0D0"), width=10)
+        for j in range(3):  # a band of white stitches
+            for x in range(cx - 110, cx + 120, 55):
+                y = 470 + j * 90
+                m.polygon([(x, y - 22), (x + 22, y), (x, y + 22), (x - 22, y)], fill=rgba("#FFFFFF"))
+        if k == 1:
+            mit = mit.rotate(-12, center=(cx, 600), resample=BICUBIC)
+        else:
+            mit = mit.rotate(12, center=(cx, 600), resample=BICUBIC)
+        img.alpha_composite(mit)
+    return finish(img)
+
+
+def draw_lantern():
+    img, d = canvas()
+    glow = Image.new("RGBA", (S, S), rgba("#FFE082", 0))
+    ImageDraw.Draw(glow).ellipse((250, 300, 774, 880), fill=rgba("#FFE082", 170))
+    img.alpha_composite(glow.filter(ImageFilter.GaussianBlur(60)))
+    d = ImageDraw.Draw(img)
+    dark, metal = rgba("#263238"), rgba("#455A64")
+    d.arc((420, 20, 604, 200), 180, 360, fill=dark, width=26)  # the ring to carry it by
+    d.polygon([(512, 120), (740, 300), (284, 300)], fill=metal)
+    d.rectangle((270, 300, 754, 340), fill=dark)
+    d.rectangle((310, 340, 714, 860), fill=rgba("#FFF6D5"))
+    # the candle behind the glass
+    d.rounded_rectangle((450, 600, 574, 850), radius=10, fill=rgba("#FAFAFA"))
+    d.line([(512, 600), (512, 570)], fill=rgba("#3E2723"), width=10)
+    flame(d, 512, 580, 190)
+    for x in (310, 492, 532, 714):  # frame bars
+        d.rectangle((x - 20 if x in (310, 714) else x, 340, x + 20 if x in (310, 714) else x + 0, 860), fill=dark)
+    d.rectangle((290, 340, 330, 860), fill=dark)
+    d.rectangle((694, 340, 734, 860), fill=dark)
+    d.rectangle((270, 850, 754, 920), fill=dark)
+    d.rectangle((300, 920, 724, 960), fill=metal)
+    return finish(img)
+
+
+def draw_paper_chain():
+    """A children's paper chain: flat links and links seen edge-on, in turn."""
+    img, d = canvas()
+    colours = ("#E53935", "#43A047", "#FDD835", "#1E88E5", "#8E24AA", "#FB8C00")
+    n = len(colours)
+    for i, colour in enumerate(colours):
+        x = 130 + i * 153
+        y = 420 + 140 * math.sin(i / (n - 1) * math.pi)
+        if i % 2 == 0:
+            d.ellipse((x - 140, y - 110, x + 140, y + 110), outline=rgba(colour), width=70)
+            d.arc((x - 120, y - 95, x + 120, y + 95), 200, 300, fill=mix(colour, "#FFFFFF", 0.4) + (255,), width=14)
+        else:
+            d.rounded_rectangle((x - 40, y - 170, x + 40, y + 170), radius=40, fill=rgba(colour))
+            d.rectangle((x - 24, y - 140, x - 8, y + 140), fill=mix(colour, "#FFFFFF", 0.4) + (255,))
+    return finish(img)
+
+
+def draw_lucia():
+    """A girl with the crown of candles on St Lucy's day."""
+    img = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    girl = fit(emoji("👧"), 640, 640)
+    img.alpha_composite(girl, ((S - girl.width) // 2, S - girl.height - 20))
+    d = ImageDraw.Draw(img)
+    top = S - girl.height + 60
+    xs = (290, 400, 512, 624, 734)
+    for x in xs:
+        off = abs(x - 512) * 0.25
+        d.rounded_rectangle((x - 26, top - 170 + off, x + 26, top + 10), radius=8, fill=rgba("#FFFFFF"),
+                            outline=rgba("#BDBDBD"), width=5)
+        flame(d, x, top - 175 + off, 120)
+    d.ellipse((230, top - 30, 794, top + 90), outline=rgba("#2E7D32"), width=50)
+    for x in range(260, 780, 70):
+        d.ellipse((x - 14, top + 10, x + 14, top + 38), fill=rgba("#D32F2F"))
+    return finish(img)
+
+
+def draw_barborka():
+    """A cherry twig cut on St Barbara's day, blossoming in a glass of water."""
+    img, d = canvas()
+    brown = rgba("#5D3A1A")
+    d.line([(520, 960), (500, 560), (430, 260), (380, 70)], fill=brown, width=34, joint="curve")
+    d.line([(500, 560), (700, 330), (790, 180)], fill=brown, width=28, joint="curve")
+    d.line([(440, 300), (260, 200)], fill=brown, width=22)
+    blossom = emoji("🌸")
+    for x, y, s in ((380, 80, 190), (260, 200, 170), (790, 180, 190), (700, 330, 170), (470, 420, 160), (600, 470, 150)):
+        b = fit(blossom, s, s)
+        img.alpha_composite(b, (round(x - b.width / 2), round(y - b.height / 2)))
+    rotated_ellipse(img, 640, 560, 130, 60, 35, rgba("#7CB342"))
+    # a plain glass of water
+    glass = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    g = ImageDraw.Draw(glass)
+    g.polygon([(330, 640), (694, 640), (660, 990), (364, 990)], fill=rgba("#B3E5FC", 150))
+    g.polygon([(340, 730), (684, 730), (660, 990), (364, 990)], fill=rgba("#4FC3F7", 150))
+    g.line([(330, 640), (364, 990), (660, 990), (694, 640)], fill=rgba("#81D4FA"), width=12)
+    g.line([(380, 680), (405, 940)], fill=rgba("#FFFFFF", 200), width=16)
+    img.alpha_composite(glass)
+    return finish(img)
+
+
+def draw_nativity():
+    """The stable with Mary, Joseph and the child in the manger, the star above."""
+    img, d = canvas()
+    wood, dark = rgba("#8D5A2B"), rgba("#5D3A1A")
+    d.polygon([(40, 380), (512, 150), (984, 380), (930, 420), (512, 215), (94, 420)], fill=dark)
+    d.rectangle((110, 390, 150, 960), fill=wood)
+    d.rectangle((874, 390, 914, 960), fill=wood)
+    d.polygon([(150, 400), (512, 215), (874, 400), (874, 960), (150, 960)], fill=rgba("#3E2A4F"))
+    d.polygon(star_points(512, 90, 95, 38), fill=rgba("#FFD54F"))
+    d.line([(512, 180), (512, 250)], fill=rgba("#FFD54F"), width=14)
+    d.rectangle((90, 920, 934, 980), fill=rgba("#E0B85A"))  # straw
+    mary = fit(emoji("🧕"), 300, 300)
+    joseph = fit(emoji("🧔"), 300, 300)
+    img.alpha_composite(joseph, (640, 430))
+    img.alpha_composite(mary, (90 + (240 - mary.width // 2) - 0, 440))
+    d = ImageDraw.Draw(img)
+    # bodies in cloaks below the faces
+    d.pieslice((130, 690, 450, 1150), 180, 360, fill=rgba("#1E63B5"))
+    d.pieslice((620, 690, 940, 1150), 180, 360, fill=rgba("#8D6E63"))
+    # the manger with the child
+    d.polygon([(330, 770), (694, 770), (640, 930), (384, 930)], fill=wood)
+    d.line([(360, 930), (330, 990)], fill=dark, width=24)
+    d.line([(664, 930), (694, 990)], fill=dark, width=24)
+    baby = fit(emoji("👶"), 230, 230)
+    d.ellipse((370, 700, 654, 800), fill=rgba("#FFFFFF"))
+    img.alpha_composite(baby, ((S - baby.width) // 2, 760 - baby.height + 40))
+    d = ImageDraw.Draw(img)
+    d.polygon([(330, 770), (694, 770), (670, 840), (354, 840)], fill=wood)
+    d.rectangle((330, 760, 694, 790), fill=rgba("#E0B85A"))
+    return finish(img.crop((0, 0, S, S)))
+
+
+def draw_scale_plate():
+    """A big shiny carp scale tucked under the rim of the plate, for money all year."""
+    img, d = canvas()
+    # the scale first: the plate covers its top
+    sc = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    s = ImageDraw.Draw(sc)
+    s.rounded_rectangle((420, 380, 900, 900), radius=200, fill=rgba("#B0BEC5"))
+    s.rounded_rectangle((440, 400, 880, 880), radius=190, fill=rgba("#E3EAEE"))
+    for k, colour in enumerate(("#90A4AE", "#B0BEC5", "#90A4AE", "#B0BEC5")):
+        r = 130 + k * 70
+        s.arc((660 - r, 860 - r, 660 + r, 860 + r), 200, 340, fill=rgba(colour), width=12)
+    s.ellipse((520, 460, 640, 560), fill=rgba("#FFFFFF"))
+    s.ellipse((700, 520, 780, 580), fill=rgba("#F8BBD0"))
+    sc = sc.rotate(-20, center=(660, 640), resample=BICUBIC)
+    img.alpha_composite(sc, (40, 60))
+    d = ImageDraw.Draw(img)
+    d.ellipse((20, 150, 700, 620), fill=rgba("#9E9E9E"))
+    d.ellipse((20, 130, 700, 600), fill=rgba("#FFFFFF"))
+    d.ellipse((20, 130, 700, 600), outline=rgba("#C62828"), width=22)
+    d.ellipse((130, 210, 590, 520), outline=rgba("#EF9A9A"), width=10)
+    return finish(img)
+
+
+def draw_lead_pouring():
+    """Molten lead poured from a spoon into a bowl of water, a shape floating."""
+    img, d = canvas()
+    # spoon from the upper left
+    d.line([(40, 130), (380, 330)], fill=rgba("#6D4C41"), width=50)
+    d.ellipse((330, 260, 620, 440), fill=rgba("#78909C"))
+    d.ellipse((360, 280, 590, 400), fill=rgba("#CFD8DC"))
+    d.line([(560, 380), (590, 560)], fill=rgba("#B0BEC5"), width=26)
+    # bowl of water
+    d.ellipse((120, 520, 904, 720), fill=rgba("#1E88E5"))
+    d.chord((120, 300, 904, 960), 0, 180, fill=rgba("#F5F5F5"))
+    d.chord((120, 300, 904, 960), 0, 180, outline=rgba("#D32F2F"), width=1)
+    d.ellipse((120, 520, 904, 720), outline=rgba("#E0E0E0"), width=20)
+    d.ellipse((150, 545, 874, 700), fill=rgba("#64B5F6"))
+    for k in range(7):
+        a = 2 * math.pi * k / 7
+        d.ellipse((590 + 100 * math.cos(a) - 40, 615 + 40 * math.sin(a) - 20,
+                   590 + 100 * math.cos(a) + 40, 615 + 40 * math.sin(a) + 20), fill=rgba("#90A4AE"))
+    d.ellipse((520, 585, 660, 645), fill=rgba("#B0BEC5"))
+    d.ellipse((300, 590, 400, 640), fill=rgba("#90A4AE"))
+    # red dots on the bowl, a Czech ceramic pattern
+    for x in range(220, 820, 100):
+        d.ellipse((x, 800, x + 40, 840), fill=rgba("#D32F2F"))
+    return finish(img)
+
+
+def draw_vanocka():
+    """The braided Christmas loaf: a wide plait with a narrow one on top, almonds on it."""
+    img, d = canvas()
+    for row, (y, x0, x1, n, w, h) in enumerate(((700, 90, 934, 10, 240, 170), (520, 210, 814, 7, 190, 130))):
+        for i in range(n):
+            x = x0 + (x1 - x0) * (i + 0.5) / n
+            up = i % 2 == 0
+            rotated_ellipse(img, x, y + (-32 if up else 32), w, h, 35 if up else -35, rgba("#C47A2C"),
+                            outline=rgba("#7A4310"), width=10)
+            rotated_ellipse(img, x - 14, y + (-32 if up else 32) - 22, round(w * 0.5), 34, 35 if up else -35,
+                            rgba("#E8AE5C"))
+    rnd = random.Random(3)
+    for _ in range(22):
+        x, y = rnd.uniform(160, 860), rnd.uniform(470, 760)
+        rotated_ellipse(img, x, y, 50, 24, rnd.uniform(0, 180), rgba("#FFF3D6"))
+    return finish(img)
+
+
+def draw_biscuit_plate():
+    """A plate of Czech Christmas biscuits: vanilla crescents, jam rings, a star."""
+    img, d = canvas()
+    d.ellipse((40, 330, 984, 930), fill=rgba("#B0BEC5"))
+    d.ellipse((40, 310, 984, 910), fill=rgba("#FFFFFF"))
+    d.ellipse((40, 310, 984, 910), outline=rgba("#C62828"), width=16)
+    # jam rings (linecké): pale biscuit, red jam in the middle
+    for x, y in ((300, 560), (700, 560), (500, 420)):
+        d.ellipse((x - 130, y - 130, x + 130, y + 130), fill=rgba("#E9C27D"))
+        d.ellipse((x - 122, y - 122, x + 122, y + 122), fill=rgba("#F7F1E3"))
+        d.ellipse((x - 45, y - 45, x + 45, y + 45), fill=rgba("#C62828"))
+    # vanilla crescents dusted with sugar
+    for x, y in ((330, 760), (620, 780)):
+        d.arc((x - 130, y - 110, x + 130, y + 110), 200, 340, fill=rgba("#F2DFB0"), width=70)
+    d.polygon(star_points(500, 650, 120, 55), fill=rgba("#8D5524"))
+    d.polygon(star_points(500, 650, 70, 30), fill=rgba("#FFFFFF"))
+    return finish(img)
+
+
+def draw_bauble():
+    img, d = canvas()
+    d.line([(512, 20), (512, 200)], fill=rgba("#B71C1C"), width=12)
+    d.rounded_rectangle((440, 170, 584, 270), radius=14, fill=rgba("#F2C230"))
+    for x in range(455, 580, 30):
+        d.line([(x, 180), (x, 260)], fill=rgba("#C99A20"), width=8)
+    d.ellipse((150, 250, 874, 974), fill=rgba("#C62828"))
+    d.ellipse((200, 290, 850, 940), fill=rgba("#D93A3A"))
+    d.rectangle((150, 580, 874, 650), fill=rgba("#F2C230"))
+    for x in range(200, 840, 90):
+        d.polygon(star_points(x + 45, 615, 26, 11), fill=rgba("#FFFFFF"))
+    hl = Image.new("RGBA", (S, S), (255, 255, 255, 0))
+    ImageDraw.Draw(hl).ellipse((290, 340, 430, 500), fill=(255, 255, 255, 190))
+    img.alpha_composite(hl.filter(ImageFilter.GaussianBlur(16)))
+    mask = Image.new("L", (S, S), 0)
+    ImageDraw.Draw(mask).ellipse((150, 250, 874, 974), fill=255)
+    ImageDraw.Draw(mask).rectangle((0, 0, S, 250), fill=255)
+    img.putalpha(ImageChops.multiply(img.getchannel("A"), mask))
+    return finish(img)
+
+
+def draw_rattle():
+    """The wooden rattle children sound while the bells are away in Rome."""
+    img, d = canvas()
+    wood, light, dark = rgba("#B5793A"), rgba("#E0B070"), rgba("#5E3612")
+    cx, cy = 330, 560
+    # the frame like a flag, with the springy tongue inside reaching the cog
+    d.rounded_rectangle((cx - 60, cy - 170, 960, cy + 170), radius=36, fill=wood, outline=dark, width=18)
+    d.rectangle((cx + 120, cy - 110, 900, cy + 110), fill=(0, 0, 0, 0), outline=dark, width=14)
+    d.polygon([(cx + 100, cy - 36), (900, cy - 36), (900, cy + 36), (cx + 100, cy + 36)], fill=light, outline=dark)
+    pts = []
+    for i in range(20):
+        r = 160 if i % 2 == 0 else 112
+        a = 2 * math.pi * i / 20
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    d.polygon(pts, fill=light, outline=dark, width=10)
+    d.ellipse((cx - 40, cy - 40, cx + 40, cy + 40), fill=dark)
+    # the handle, held below
+    d.rounded_rectangle((cx - 55, cy + 40, cx + 55, 1010), radius=45, fill=dark)
+    d.rounded_rectangle((cx - 35, cy + 60, cx + 25, 990), radius=30, fill=wood)
+    for r in (260, 330):  # it turns round the handle with a clatter
+        d.arc((cx - r, cy - r, cx + r, cy + r), 195, 255, fill=rgba("#8D6E63"), width=22)
+    return finish(img)
+
+
+def draw_mazanec():
+    """The round Easter loaf with the cross cut in its top, almonds on it."""
+    img, d = canvas()
+    d.ellipse((80, 420, 944, 940), fill=rgba("#8A4E14"))
+    d.ellipse((90, 300, 934, 900), fill=rgba("#C47A2C"))
+    d.ellipse((160, 340, 864, 780), fill=rgba("#D9953F"))
+    d.ellipse((260, 380, 640, 600), fill=rgba("#E8B35F"))
+    d.line([(180, 560), (844, 640)], fill=rgba("#F4DDAA"), width=46)
+    d.line([(560, 330), (470, 880)], fill=rgba("#F4DDAA"), width=46)
+    rnd = random.Random(5)
+    for _ in range(22):
+        x, y = rnd.uniform(200, 820), rnd.uniform(380, 820)
+        if (x - 512) ** 2 / 330 ** 2 + (y - 600) ** 2 / 250 ** 2 < 1:
+            rotated_ellipse(img, x, y, 48, 22, rnd.uniform(0, 180), rgba("#FFF3D6"))
+    return finish(img)
+
+
+def draw_paschal_candle():
+    """The paschal candle: red cross, Alpha and Omega, the year and five grains of incense."""
+    img, d = canvas()
+    glow = Image.new("RGBA", (S, S), rgba("#FFE082", 0))
+    ImageDraw.Draw(glow).ellipse((380, 0, 644, 260), fill=rgba("#FFE082", 180))
+    img.alpha_composite(glow.filter(ImageFilter.GaussianBlur(36)))
+    d = ImageDraw.Draw(img)
+    x0, x1 = 330, 694
+    d.rectangle((x0, 200, x1, 1000), fill=rgba("#FFFDF2"))
+    d.rectangle((x1 - 70, 200, x1, 1000), fill=rgba("#E9E3CF"))
+    d.line([(512, 200), (512, 160)], fill=rgba("#3E2723"), width=12)
+    flame(d, 512, 175, 160)
+    red, gold = rgba("#C62828"), rgba("#D4A017")
+    f = font(SERIF_BOLD, 110)
+    d.text((512, 300), "Α", font=f, fill=red, anchor="mm")
+    d.rectangle((492, 370, 532, 740), fill=red)
+    d.rectangle((392, 480, 632, 520), fill=red)
+    for x, y in ((512, 410), (512, 500), (512, 600), (430, 500), (594, 500)):
+        d.ellipse((x - 20, y - 20, x + 20, y + 20), fill=gold)
+    f2 = font(SERIF_BOLD, 64)
+    d.text((430, 420), "2", font=f2, fill=red, anchor="mm")
+    d.text((594, 420), "0", font=f2, fill=red, anchor="mm")
+    d.text((430, 610), "2", font=f2, fill=red, anchor="mm")
+    d.text((594, 610), "6", font=f2, fill=red, anchor="mm")
+    d.text((512, 830), "Ω", font=f, fill=red, anchor="mm")
+    return finish(img)
+
+
+def draw_easter_cross():
+    """The empty cross on a green hill with the white cloth over its arms."""
+    img, d = canvas()
+    d.chord((-100, 760, 1124, 1300), 180, 360, fill=rgba("#7CB342"))
+    d.chord((-40, 800, 1064, 1300), 180, 360, fill=rgba("#9CCC65"))
+    d.rectangle((462, 80, 562, 880), fill=rgba("#8D5A2B"))
+    d.rectangle((272, 260, 752, 350), fill=rgba("#8D5A2B"))
+    d.rectangle((462, 80, 486, 880), fill=rgba("#B27A42"))
+    # the cloth hangs over the crossbeam in two falls
+    d.polygon([(400, 250), (624, 250), (640, 360), (600, 700), (540, 640), (512, 360), (484, 640), (424, 700), (384, 360)],
+              fill=rgba("#FFFFFF"))
+    d.line([(440, 380), (430, 650)], fill=rgba("#E0E0E0"), width=12)
+    d.line([(584, 380), (594, 650)], fill=rgba("#E0E0E0"), width=12)
+    for x, y in ((200, 900), (300, 860), (780, 880), (860, 920)):
+        d.ellipse((x - 22, y - 22, x + 22, y + 22), fill=rgba("#FFF176"))
+    return finish(img)
+
+
+def draw_tower_of_babel():
+    img, d = canvas()
+    levels = 6
+    for i in range(levels):
+        w = 820 - i * 120
+        y1 = 990 - i * 140
+        y0 = y1 - 140
+        colour = mix("#C8A165", "#E6CB92", i / levels)
+        d.rectangle((512 - w / 2, y0, 512 + w / 2, y1), fill=colour + (255,))
+        d.rectangle((512 - w / 2, y0, 512 + w / 2, y0 + 18), fill=rgba("#8D6A3A"))
+        for x in range(round(512 - w / 2 + 40), round(512 + w / 2 - 40), 80):
+            d.rounded_rectangle((x, y0 + 50, x + 34, y1 - 10), radius=14, fill=rgba("#6E4F2A"))
+    # a ramp winding round it
+    for i in range(levels - 1):
+        w = 820 - i * 120
+        y1 = 990 - i * 140
+        d.line([(512 - w / 2, y1 - 20), (512 + w / 2 - 60, y1 - 150)], fill=rgba("#A67C45"), width=22)
+    d.rectangle((462, 80, 562, 150), fill=rgba("#C8A165"))
+    for x, y in ((170, 190), (820, 260)):  # clouds
+        for dx, dy, r in ((0, 0, 70), (70, -30, 80), (140, 0, 70)):
+            d.ellipse((x + dx - r, y + dy - r, x + dx + r, y + dy + r), fill=rgba("#ECEFF1"))
+    return finish(img)
+
+
+def draw_sling():
+    """David's sling: two cords, the leather pouch with a stone in it, smooth stones below."""
+    img, d = canvas()
+    cord = rgba("#5D3A1A")
+    d.line([(110, 90), (260, 380), (370, 560)], fill=cord, width=60, joint="curve")
+    d.line([(900, 110), (780, 380), (660, 560)], fill=cord, width=60, joint="curve")
+    d.ellipse((50, 30, 190, 170), outline=cord, width=36)  # the finger loop
+    d.ellipse((330, 470, 700, 760), fill=rgba("#6D4C41"))
+    stone = fit(emoji("🪨"), 260, 260)
+    img.alpha_composite(stone, (515 - stone.width // 2, 430))
+    d = ImageDraw.Draw(img)
+    d.chord((330, 470, 700, 760), 0, 180, fill=rgba("#8D6E63"))
+    d.arc((360, 500, 670, 730), 20, 160, fill=rgba("#A1887F"), width=14)
+    for x, s in ((190, 230), (830, 210)):
+        st = fit(emoji("🪨"), s, s)
+        img.alpha_composite(st, (x - st.width // 2, 1000 - st.height))
+    return finish(img)
+
+
+def draw_good_shepherd():
+    """The good shepherd's crook with the lost sheep found."""
+    img, d = canvas()
+    d.line([(700, 1000), (700, 220)], fill=rgba("#8D5A2B"), width=44)
+    d.arc((540, 60, 860, 380), 180, 360, fill=rgba("#8D5A2B"), width=44)
+    d.line([(540, 220), (550, 300)], fill=rgba("#8D5A2B"), width=44)
+    sheep = fit(emoji("🐑"), 640, 600)
+    img.alpha_composite(sheep, (60, 980 - sheep.height))
+    return finish(img)
+
+
+def draw_loaves_fishes():
+    img = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    basket = fit(emoji("🧺"), 900, 520)
+    loaf = fit(emoji("🍞"), 300, 300)
+    fish = fit(emoji("🐟"), 340, 240)
+    bx, by = (S - basket.width) // 2, S - basket.height - 10
+    for x, y in ((170, 330), (380, 260), (590, 320)):
+        img.alpha_composite(loaf, (x, y))
+    img.alpha_composite(fish, (150, 150))
+    img.alpha_composite(fish.transpose(Image.Transpose.FLIP_LEFT_RIGHT), (560, 130))
+    img.alpha_composite(basket, (bx, by))
+    return finish(img)
+
+
+def draw_zacchaeus():
+    img = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    tree = fit(emoji("🌳"), 1000, 1000)
+    img.alpha_composite(tree, ((S - tree.width) // 2, S - tree.height))
+    man = fit(emoji("🧔"), 300, 300)
+    img.alpha_composite(man, (520, 250))
+    return finish(img)
+
+
+def draw_ladder_angels():
+    img = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    ladder = fit(emoji("🪜"), 1000, 1000)
+    img.alpha_composite(ladder, (330, S - ladder.height))
+    angel = fit(emoji("👼"), 330, 330)
+    img.alpha_composite(angel, (40, 420))
+    img.alpha_composite(angel.transpose(Image.Transpose.FLIP_LEFT_RIGHT), (640, 60))
+    return finish(img)
+
+
+def easter_lamb():
+    """The baked Easter lamb: the sheep in the colour of sponge cake, with a red ribbon."""
+    lamb = colourize(emoji("🐑"), "#5A3510", "#C98C45", "#FBE7C0")
+    return combo([(lamb, 0.5, 0.55, 0.8), ("🎀", 0.37, 0.46, 0.26)])
+
+
+def golden_piglet():
+    pig = colourize(emoji("🐖"), "#4A2E05", "#C9961F", "#FFE98A")
+    return combo([(pig, 0.5, 0.55, 0.7), ("✨", 0.82, 0.18, 0.3)])
+
+
+def golden_calf():
+    calf = colourize(emoji("🐂"), "#5A3B00", "#E0A810", "#FFF2A8")
+    return combo([(calf, 0.5, 0.58, 0.75), ("✨", 0.16, 0.18, 0.28), ("✨", 0.86, 0.16, 0.22)])
+
+
+def carp():
+    """A bronze-olive carp, not a goldfish."""
+    return colourize(emoji("🐟"), "#26240E", "#7A6A2A", "#D8C97E")
 
 
 # --------------------------------------------------------------------------
@@ -577,35 +1060,66 @@ made(draw_pomlazka, "drawn by the script")
 made(draw_catkins, "drawn by the script")
 made(draw_daffodil, "drawn by the script")
 made(draw_moses_basket, "emoji 🧺 and 👶 combined")
-made(golden_carp, "emoji 🐟 recoloured gold")
+made(draw_advent_calendar, "drawn by the script (numbers in DejaVu Sans)")
+made(draw_mittens, "drawn by the script")
+made(draw_lantern, "drawn by the script")
+made(draw_paper_chain, "drawn by the script")
+made(draw_lucia, "drawn by the script, with emoji 👧")
+made(draw_barborka, "drawn by the script, with emoji 🌸")
+made(draw_nativity, "drawn by the script, with emoji 🧕 🧔 👶")
+made(draw_scale_plate, "drawn by the script, with emoji 🪙")
+made(draw_lead_pouring, "drawn by the script")
+made(draw_vanocka, "drawn by the script")
+made(draw_biscuit_plate, "drawn by the script")
+made(draw_bauble, "drawn by the script")
+made(draw_rattle, "drawn by the script")
+made(draw_mazanec, "drawn by the script")
+made(draw_paschal_candle, "drawn by the script (letters in DejaVu Serif)")
+made(draw_easter_cross, "drawn by the script")
+made(draw_tower_of_babel, "drawn by the script")
+made(draw_sling, "drawn by the script, with emoji 🪨")
+made(draw_good_shepherd, "drawn by the script, with emoji 🐑")
+made(draw_loaves_fishes, "emoji 🧺 🍞 🐟 combined")
+made(draw_zacchaeus, "emoji 🌳 and 🧔 combined")
+made(draw_ladder_angels, "emoji 🪜 and 👼 combined")
+made(easter_lamb, "emoji 🐑 recoloured as sponge cake, with 🎀")
+made(golden_piglet, "emoji 🐖 recoloured gold, with ✨")
+made(golden_calf, "emoji 🐂 recoloured gold, with ✨")
+made(carp, "emoji 🐟 recoloured bronze")
 
-
+# A motif appears in one set, at most in two, and then drawn differently;
+# motif_problems() below holds the sets to that.
 SET0 = [
     ("Image1", "Noemova archa", "Noah's ark", draw_ark),
     ("Image2", "duha", "rainbow", E("🌈")),
     ("Image3", "holubice s ratolestí", "dove with olive branch", E("🕊️")),
-    ("Image4", "beránek", "lamb", E("🐑")),
-    ("Image5", "ryba", "fish", E("🐟")),
-    ("Image6", "chléb", "loaf of bread", E("🍞")),
+    ("Image4", "dobrý pastýř", "the good shepherd", draw_good_shepherd),
+    ("Image5", "pět chlebů a dvě ryby", "five loaves and two fishes", draw_loaves_fishes),
+    ("Image6", "loďka v bouři", "the boat in the storm",
+     made(lambda: combo([("🌊", 0.3, 0.72, 0.5), ("⛵", 0.55, 0.42, 0.75), ("🌊", 0.72, 0.76, 0.45)]),
+          "emoji ⛵ and 🌊 combined")),
     ("Image7", "betlémská hvězda", "star of Bethlehem", E("🌟")),
-    ("Image8", "anděl", "angel", E("👼")),
+    ("Image8", "babylonská věž", "tower of Babel", draw_tower_of_babel),
     ("Image9", "kostel", "church", E("⛪")),
-    ("Image10", "svíčka", "candle", E("🕯️")),
-    ("Image11", "zvon", "bell", E("🔔")),
-    ("Image12", "koruna", "crown", E("👑")),
-    ("Image13", "housle", "violin", E("🎻")),
+    ("Image10", "zlaté tele", "golden calf", golden_calf),
+    ("Image11", "žába (egyptské rány)", "frog (plagues of Egypt)", E("🐸")),
+    ("Image12", "havran (Eliáš)", "raven (Elijah)",
+     made(lambda: combo([("🐦‍⬛", 0.45, 0.5, 0.8), ("🍞", 0.8, 0.72, 0.32)]), "emoji 🐦‍⬛ and 🍞 combined")),
+    ("Image13", "Davidův prak", "David's sling", draw_sling),
     ("Image14", "sepjaté ruce", "praying hands", E("🙏")),
-    ("Image15", "strom (Zacheus)", "tree (Zacchaeus)", E("🌳")),
+    ("Image15", "Zacheus na stromě", "Zacchaeus in the tree", draw_zacchaeus),
     ("Image16", "hrozny", "grapes", E("🍇")),
     ("Image17", "lev (Daniel)", "lion (Daniel)", E("🦁")),
     ("Image18", "velryba (Jonáš)", "whale (Jonah)", E("🐋")),
-    ("Image19", "velbloud", "camel", E("🐫")),
+    ("Image19", "hořící keř", "the burning bush",
+     made(lambda: combo([("🌿", 0.5, 0.66, 0.62), ("🔥", 0.5, 0.34, 0.6)]), "emoji 🌿 and 🔥 combined")),
     ("Image20", "džbán", "water jar", E("🏺")),
     ("Image21", "desky Desatera", "tablets of the Ten Commandments", draw_tablets),
     ("Image22", "kříž", "cross", draw_cross),
-    ("Image23", "srdce", "heart", E("❤️")),
-    ("Image24", "jablko", "apple", E("🍎")),
-    ("Image25", "Jákobův žebřík", "Jacob's ladder", E("🪜")),
+    ("Image23", "klasy (Rút)", "ears of wheat (Ruth)", E("🌾")),
+    ("Image24", "jablko a had", "the apple and the serpent",
+     made(lambda: combo([("🐍", 0.42, 0.6, 0.75), ("🍎", 0.74, 0.3, 0.4)]), "emoji 🐍 and 🍎 combined")),
+    ("Image25", "Jákobův žebřík", "Jacob's ladder", draw_ladder_angels),
     ("Image26", "olejová lampa", "oil lamp", E("🪔")),
     ("Image27", "Bible", "Bible", E("📖")),
     ("Image28", "Mojžíš v košíku", "baby Moses in a basket", draw_moses_basket),
@@ -613,54 +1127,54 @@ SET0 = [
 
 ADVENT = [
     ("Image1ad", "adventní věnec", "Advent wreath", draw_wreath),
-    ("Image2ad", "adventní kalendář", "Advent calendar", E("🗓️")),
-    ("Image3ad", "andělíček", "little angel", E("👼")),
-    ("Image4ad", "hvězda", "star", E("🌟")),
-    ("Image5ad", "cukroví", "Christmas biscuit", E("🍪")),
-    ("Image6ad", "sněhulák", "snowman", E("⛄")),
-    ("Image7ad", "sněhová vločka", "snowflake", E("❄️")),
-    ("Image8ad", "zvonek", "bell", E("🔔")),
-    ("Image9ad", "barborka", "St Barbara's cherry blossom", E("🌸")),
+    ("Image2ad", "adventní kalendář", "Advent calendar", draw_advent_calendar),
+    ("Image3ad", "anděl", "angel", E("👼")),
+    ("Image4ad", "čert", "devil", E("😈")),
+    ("Image5ad", "Lucie", "St Lucy", draw_lucia),
+    ("Image6ad", "lucerna", "lantern", draw_lantern),
+    ("Image7ad", "papírový řetěz", "paper chain", draw_paper_chain),
+    ("Image8ad", "brusle", "ice skate", E("⛸️")),
+    ("Image9ad", "barborka", "St Barbara's cherry twig", draw_barborka),
     ("Image10ad", "mandarinka", "tangerine", E("🍊")),
     ("Image11ad", "šála", "scarf", E("🧣")),
-    ("Image12ad", "rukavice", "mittens", E("🧤")),
+    ("Image12ad", "palčáky", "mittens", draw_mittens),
     ("Image13ad", "sáňky", "sledge", E("🛷")),
     ("Image14ad", "dopis Ježíškovi", "letter to baby Jesus",
      made(lambda: combo([("✉️", 0.5, 0.5, 0.62), ("❤️", 0.5, 0.56, 0.26)]), "emoji ✉️ and ❤️ combined")),
     ("Image15ad", "oříšky z mikulášské nadílky", "St Nicholas's peanuts", E("🥜")),
-    ("Image16ad", "svíčka", "candle", E("🕯️")),
+    ("Image16ad", "sněhulák", "snowman", E("⛄")),
     ("Image17ad", "ptáček u krmítka", "little bird at the feeder", E("🐦")),
     ("Image18ad", "mitra svatého Mikuláše", "St Nicholas's mitre", draw_mitre),
 ]
 
 CHRISTMAS = [
-    ("Image1va", "kapr", "carp", golden_carp),
+    ("Image1va", "kapr", "carp", carp),
     ("Image2va", "perníček", "gingerbread man", draw_gingerbread),
-    ("Image3va", "betlém", "Bethlehem stable",
-     made(lambda: combo([("🌟", 0.5, 0.2, 0.38), ("🛖", 0.5, 0.68, 0.56)]), "emoji 🛖 and 🌟 combined")),
+    ("Image3va", "betlém", "nativity scene", draw_nativity),
     ("Image4va", "rozkrojené jablko", "apple cut in half", draw_cut_apple),
     ("Image5va", "lodička ze skořápky", "walnut-shell boat", draw_walnut_boat),
     ("Image6va", "stromeček", "Christmas tree", E("🎄")),
-    ("Image7va", "zvonek", "bell", E("🔔")),
-    ("Image8va", "hvězda", "star", E("⭐")),
-    ("Image9va", "anděl", "angel", E("👼")),
-    ("Image10va", "svíčka", "candle", E("🕯️")),
+    ("Image7va", "zvoneček", "little bell", E("🔔")),
+    ("Image8va", "šupina pod talířem", "carp scale under the plate", draw_scale_plate),
+    ("Image9va", "lití olova", "lead pouring", draw_lead_pouring),
+    ("Image10va", "vánočka", "Christmas braided loaf", draw_vanocka),
     ("Image11va", "dárek", "present", E("🎁")),
-    ("Image12va", "cukroví", "Christmas biscuit", E("🍪")),
-    ("Image13va", "sněhulák", "snowman", E("⛄")),
-    ("Image14va", "sněhová vločka", "snowflake", E("❄️")),
-    ("Image15va", "ovečka", "sheep", E("🐑")),
-    ("Image16va", "koruna Tří králů", "crown of the Three Kings", E("👑")),
-    ("Image17va", "volek u jesliček", "ox at the manger", E("🐂")),
+    ("Image12va", "cukroví", "Christmas biscuits", draw_biscuit_plate),
+    ("Image13va", "zlaté prasátko", "golden piglet", golden_piglet),
+    ("Image14va", "Tři králové", "the Three Kings",
+     made(lambda: combo([("🐫", 0.5, 0.62, 0.7), ("👑", 0.55, 0.2, 0.3)]), "emoji 🐫 and 👑 combined")),
+    ("Image15va", "skleněná ozdoba", "glass bauble", draw_bauble),
+    ("Image16va", "sněhová vločka", "snowflake", E("❄️")),
+    ("Image17va", "střevíc přes rameno", "slipper thrown over the shoulder", E("🥿")),
     ("Image18va", "bonbon na stromeček", "sweet for the tree", E("🍬")),
 ]
 
 EASTER = [
     ("Image1ve", "kraslice", "painted egg", draw_kraslice),
-    ("Image2ve", "beránek", "lamb", E("🐑")),
+    ("Image2ve", "beránek", "baked Easter lamb", easter_lamb),
     ("Image3ve", "kuřátko", "chick", E("🐣")),
     ("Image4ve", "pomlázka", "willow whip", draw_pomlazka),
-    ("Image5ve", "zvon", "bell", E("🔔")),
+    ("Image5ve", "řehtačka", "wooden rattle", draw_rattle),
     ("Image6ve", "zajíček", "bunny", E("🐰")),
     ("Image7ve", "kočičky", "pussy willow catkins", draw_catkins),
     ("Image8ve", "narcis", "daffodil", draw_daffodil),
@@ -668,12 +1182,12 @@ EASTER = [
     ("Image10ve", "tulipán", "tulip", E("🌷")),
     ("Image11ve", "motýl", "butterfly", E("🦋")),
     ("Image12ve", "včelka", "bee", E("🐝")),
-    ("Image13ve", "kříž", "cross", draw_cross),
+    ("Image13ve", "kříž s plátnem", "cross with the white cloth", draw_easter_cross),
     ("Image14ve", "sluníčko", "sun", E("☀️")),
     ("Image15ve", "kohoutek", "rooster", E("🐓")),
     ("Image16ve", "osení", "sprouting wheat", E("🌱")),
-    ("Image17ve", "holubice", "dove", E("🕊️")),
-    ("Image18ve", "velikonoční svíce", "Easter candle", E("🕯️")),
+    ("Image17ve", "mazanec", "Easter loaf", draw_mazanec),
+    ("Image18ve", "paškál", "paschal candle", draw_paschal_candle),
 ]
 
 # card-face colour schemes of the sets
@@ -1044,6 +1558,31 @@ def contact_sheet(faces, theme_pics):
 # --------------------------------------------------------------------------
 # checks
 
+def motif_print(motif):
+    """A small grey print of a motif on white, centred, for comparing pictures."""
+    box = Image.new("RGB", (40, 40), (255, 255, 255))
+    m = fit(motif, 40, 40)
+    box.paste(m, ((40 - m.width) // 2, (40 - m.height) // 2), m)
+    return box.convert("L")
+
+
+def check_distinct(motifs, limit=8.0):
+    """Problems where two cards show the same picture: the mean difference of
+    their prints (0..255) is under limit.  Within a set that is a repeated
+    motif; across sets it is one picture serving two sets.  (The same emoji
+    scores under 1; unlike thin motifs on much white still score about 16.)"""
+    prints = {stem: motif_print(m) for stem, m in motifs.items()}
+    stems = list(prints)
+    problems = []
+    for i, a in enumerate(stems):
+        for b in stems[i + 1:]:
+            diff = ImageStat.Stat(ImageChops.difference(prints[a], prints[b])).mean[0]
+            if diff < limit:
+                problems.append(f"{a} and {b}: the same picture (difference {diff:.1f})")
+    return problems
+
+
+
 def expected_files():
     """(file name, (w, h), progressive, (min bytes, max bytes))"""
     out = []
@@ -1159,13 +1698,32 @@ def motif_table():
     return "\n".join(lines)
 
 
+def motif_problems():
+    """Repeated captions within a set and pictures shared between cards."""
+    problems = []
+    motifs = {}
+    for key, title, entries, *_ in SETS:
+        captions = [cz for stem, cz, en, builder in entries]
+        for cz in sorted({c for c in captions if captions.count(c) > 1}):
+            problems.append(f"{title}: the motif \"{cz}\" is there twice")
+        for stem, cz, en, builder in entries:
+            motifs[stem] = builder()
+    return problems + check_distinct(motifs)
+
+
 def main(argv):
     if "--table" in argv:
         print(motif_table())
         return 0
     if "--check" not in argv:
         make()
-    return 0 if check() else 1
+    files_ok = check()
+    problems = motif_problems()
+    for p in problems:
+        print("  " + p)
+    if not problems:
+        print("Every card shows its own picture.")
+    return 0 if files_ok and not problems else 1
 
 
 if __name__ == "__main__":
