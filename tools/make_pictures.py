@@ -734,23 +734,33 @@ def draw_nativity():
 def draw_scale_plate():
     """A big shiny carp scale tucked under the rim of the plate, for money all year."""
     img, d = canvas()
-    # the scale first: the plate covers its top
-    sc = Image.new("RGBA", (S, S), (0, 0, 0, 0))
-    s = ImageDraw.Draw(sc)
-    s.rounded_rectangle((420, 380, 900, 900), radius=200, fill=rgba("#B0BEC5"))
-    s.rounded_rectangle((440, 400, 880, 880), radius=190, fill=rgba("#E3EAEE"))
-    for k, colour in enumerate(("#90A4AE", "#B0BEC5", "#90A4AE", "#B0BEC5")):
-        r = 130 + k * 70
-        s.arc((660 - r, 860 - r, 660 + r, 860 + r), 200, 340, fill=rgba(colour), width=12)
-    s.ellipse((520, 460, 640, 560), fill=rgba("#FFFFFF"))
-    s.ellipse((700, 520, 780, 580), fill=rgba("#F8BBD0"))
-    sc = sc.rotate(-20, center=(660, 640), resample=BICUBIC)
-    img.alpha_composite(sc, (40, 60))
+    # the scale first (round, with growth rings, ridges fanning from its root and a
+    # mother-of-pearl sheen); the plate covers its root
+    cx, cy, r = 650, 560, 330
+    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=rgba("#90A4AE"))
+    d.ellipse((cx - r + 16, cy - r + 16, cx + r - 16, cy + r - 16), fill=rgba("#ECEFF1"))
+    sheen = Image.new("RGBA", (S, S), rgba("#CE93D8", 0))
+    ImageDraw.Draw(sheen).ellipse((cx, cy - 250, cx + 260, cy + 60), fill=rgba("#CE93D8", 120))
+    ImageDraw.Draw(sheen).ellipse((cx + 20, cy + 40, cx + 280, cy + 290), fill=rgba("#81D4FA", 120))
+    img.alpha_composite(sheen.filter(ImageFilter.GaussianBlur(40)))
     d = ImageDraw.Draw(img)
-    d.ellipse((20, 150, 700, 620), fill=rgba("#9E9E9E"))
-    d.ellipse((20, 130, 700, 600), fill=rgba("#FFFFFF"))
-    d.ellipse((20, 130, 700, 600), outline=rgba("#C62828"), width=22)
-    d.ellipse((130, 210, 590, 520), outline=rgba("#EF9A9A"), width=10)
+    for k in range(1, 4):
+        rr = r - k * 70
+        d.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), outline=rgba("#B0BEC5"), width=12)
+    for a in range(-60, 61, 20):
+        t = math.radians(a)
+        d.line([(cx - 250, cy), (cx - 250 + 520 * math.cos(t), cy + 520 * math.sin(t) * 0.8)],
+               fill=rgba("#CFD8DC"), width=8)
+    mask = Image.new("L", (S, S), 0)
+    ImageDraw.Draw(mask).ellipse((cx - r, cy - r, cx + r, cy + r), fill=255)
+    img.putalpha(ImageChops.multiply(img.getchannel("A"), mask))
+    d = ImageDraw.Draw(img)
+    d.ellipse((cx + 90, cy - 200, cx + 170, cy - 130), fill=rgba("#FFFFFF"))
+    # the plate, seen from above at a slant
+    d.ellipse((10, 330, 560, 800), fill=rgba("#9E9E9E"))
+    d.ellipse((10, 310, 560, 780), fill=rgba("#FFFFFF"))
+    d.ellipse((10, 310, 560, 780), outline=rgba("#C62828"), width=22)
+    d.ellipse((110, 400, 460, 690), outline=rgba("#EF9A9A"), width=10)
     return finish(img)
 
 
@@ -950,21 +960,22 @@ def draw_tower_of_babel():
 
 
 def draw_sling():
-    """David's sling: two cords, the leather pouch with a stone in it, smooth stones below."""
+    """Young David whirling his sling over his head, a stone in its pouch."""
     img, d = canvas()
+    d.ellipse((40, 60, 984, 440), outline=rgba("#BCAAA4"), width=30)  # the circle it is whirled in
+    boy = fit(emoji("👦"), 480, 480)
+    bx, by = (S - boy.width) // 2 - 60, S - boy.height
     cord = rgba("#5D3A1A")
-    d.line([(110, 90), (260, 380), (370, 560)], fill=cord, width=60, joint="curve")
-    d.line([(900, 110), (780, 380), (660, 560)], fill=cord, width=60, joint="curve")
-    d.ellipse((50, 30, 190, 170), outline=cord, width=36)  # the finger loop
-    d.ellipse((330, 470, 700, 760), fill=rgba("#6D4C41"))
-    stone = fit(emoji("🪨"), 260, 260)
-    img.alpha_composite(stone, (515 - stone.width // 2, 430))
+    hand = (bx + boy.width - 10, by + 40)
+    d.line([hand, (720, 330)], fill=cord, width=44)
+    d.line([hand, (800, 250)], fill=cord, width=44)
+    d.ellipse((hand[0] - 50, hand[1] - 50, hand[0] + 50, hand[1] + 50), fill=rgba("#F1C27D"))
+    d.ellipse((620, 120, 1010, 380), fill=rgba("#6D4C41"))
+    stone = fit(emoji("🪨"), 280, 280)
+    img.alpha_composite(stone, (815 - stone.width // 2, 40))
     d = ImageDraw.Draw(img)
-    d.chord((330, 470, 700, 760), 0, 180, fill=rgba("#8D6E63"))
-    d.arc((360, 500, 670, 730), 20, 160, fill=rgba("#A1887F"), width=14)
-    for x, s in ((190, 230), (830, 210)):
-        st = fit(emoji("🪨"), s, s)
-        img.alpha_composite(st, (x - st.width // 2, 1000 - st.height))
+    d.chord((620, 120, 1010, 380), 0, 180, fill=rgba("#8D6E63"))
+    img.alpha_composite(boy, (bx, by))
     return finish(img)
 
 
@@ -1077,7 +1088,7 @@ made(draw_mazanec, "drawn by the script")
 made(draw_paschal_candle, "drawn by the script (letters in DejaVu Serif)")
 made(draw_easter_cross, "drawn by the script")
 made(draw_tower_of_babel, "drawn by the script")
-made(draw_sling, "drawn by the script, with emoji 🪨")
+made(draw_sling, "drawn by the script, with emoji 👦 🪨")
 made(draw_good_shepherd, "drawn by the script, with emoji 🐑")
 made(draw_loaves_fishes, "emoji 🧺 🍞 🐟 combined")
 made(draw_zacchaeus, "emoji 🌳 and 🧔 combined")
