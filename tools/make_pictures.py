@@ -641,19 +641,27 @@ def draw_lantern():
 
 
 def draw_paper_chain():
-    """A children's paper chain: flat links and links seen edge-on, in turn."""
+    """A children's paper chain hung from two corners: flat links and links seen
+    edge-on in turn, each through the next."""
     img, d = canvas()
-    colours = ("#E53935", "#43A047", "#FDD835", "#1E88E5", "#8E24AA", "#FB8C00")
+    colours = ("#E53935", "#43A047", "#FDD835", "#1E88E5", "#8E24AA", "#FB8C00") * 2 + ("#E53935",)
+    curve = [(130 + 764 * k / 400, 150 + 560 * math.sin(math.pi * k / 400)) for k in range(401)]
+    lengths = [0.0]
+    for (x0, y0), (x1, y1) in zip(curve, curve[1:]):
+        lengths.append(lengths[-1] + math.hypot(x1 - x0, y1 - y0))
     n = len(colours)
     for i, colour in enumerate(colours):
-        x = 130 + i * 153
-        y = 420 + 140 * math.sin(i / (n - 1) * math.pi)
-        if i % 2 == 0:
-            d.ellipse((x - 140, y - 110, x + 140, y + 110), outline=rgba(colour), width=70)
-            d.arc((x - 120, y - 95, x + 120, y + 95), 200, 300, fill=mix(colour, "#FFFFFF", 0.4) + (255,), width=14)
-        else:
-            d.rounded_rectangle((x - 40, y - 170, x + 40, y + 170), radius=40, fill=rgba(colour))
-            d.rectangle((x - 24, y - 140, x - 8, y + 140), fill=mix(colour, "#FFFFFF", 0.4) + (255,))
+        goal = lengths[-1] * i / (n - 1)
+        k = min(range(len(lengths)), key=lambda j: abs(lengths[j] - goal))
+        x, y = curve[k]
+        x1, y1 = curve[min(k + 1, 400)] if k < 400 else curve[k]
+        x0, y0 = curve[max(k - 1, 0)]
+        angle = -math.degrees(math.atan2(y1 - y0, x1 - x0))
+        if i % 2 == 0:  # flat: a ring along the chain
+            rotated_ellipse(img, x, y, 300, 200, angle, (0, 0, 0, 0), outline=rgba(colour), width=56)
+        else:  # edge-on: a bar across it
+            rotated_ellipse(img, x, y, 80, 300, angle, rgba(colour))
+            rotated_ellipse(img, x - 8, y - 8, 30, 230, angle, mix(colour, "#FFFFFF", 0.4) + (255,))
     return finish(img)
 
 
@@ -1023,6 +1031,17 @@ def draw_ladder_angels():
     return finish(img)
 
 
+def draw_thrown_slipper():
+    """A slipper thrown over the shoulder on Christmas Eve, its flight drawn behind it."""
+    img, d = canvas()
+    for k in range(9):  # the dashed flight from the lower left
+        a0 = 200 + k * 14
+        d.arc((60, 180, 900, 1100), a0, a0 + 8, fill=rgba("#90A4AE"), width=30)
+    shoe = fit(emoji("🥿"), 720, 720).rotate(-25, expand=True, resample=BICUBIC)
+    img.alpha_composite(shoe, (S - shoe.width - 10, 120))
+    return finish(img)
+
+
 def easter_lamb():
     """The baked Easter lamb: the sheep in the colour of sponge cake, with a red ribbon."""
     lamb = colourize(emoji("🐑"), "#5A3510", "#C98C45", "#FBE7C0")
@@ -1093,6 +1112,7 @@ made(draw_good_shepherd, "drawn by the script, with emoji 🐑")
 made(draw_loaves_fishes, "emoji 🧺 🍞 🐟 combined")
 made(draw_zacchaeus, "emoji 🌳 and 🧔 combined")
 made(draw_ladder_angels, "emoji 🪜 and 👼 combined")
+made(draw_thrown_slipper, "drawn by the script, with emoji 🥿")
 made(easter_lamb, "emoji 🐑 recoloured as sponge cake, with 🎀")
 made(golden_piglet, "emoji 🐖 recoloured gold, with ✨")
 made(golden_calf, "emoji 🐂 recoloured gold, with ✨")
@@ -1176,7 +1196,7 @@ CHRISTMAS = [
      made(lambda: combo([("🐫", 0.5, 0.62, 0.7), ("👑", 0.55, 0.2, 0.3)]), "emoji 🐫 and 👑 combined")),
     ("Image15va", "skleněná ozdoba", "glass bauble", draw_bauble),
     ("Image16va", "sněhová vločka", "snowflake", E("❄️")),
-    ("Image17va", "střevíc přes rameno", "slipper thrown over the shoulder", E("🥿")),
+    ("Image17va", "střevíc přes rameno", "slipper thrown over the shoulder", draw_thrown_slipper),
     ("Image18va", "bonbon na stromeček", "sweet for the tree", E("🍬")),
 ]
 
