@@ -4,8 +4,9 @@
 Run with Debian's interpreter, which has numpy:
 
     /usr/bin/python3 tools/make_songs.py            # render, encode, check
-    /usr/bin/python3 tools/make_songs.py --check    # only check the existing MP3 files
+    /usr/bin/python3 tools/make_songs.py --check    # check the note lists and the existing MP3 files
     /usr/bin/python3 tools/make_songs.py --only 3   # render one song (A3)
+    /usr/bin/python3 tools/test_make_songs.py       # tests of the note-list check
 
 Everything is synthesized here: the melodies are traditional Czech children's and folk
 songs written down below as note lists, the instruments are small additive / Karplus-Strong
@@ -50,6 +51,14 @@ OUT_DIR = os.path.join(REPO, "assets", "audio")
 # rest, "|" separates bars (every bar is checked against the metre). Chords: one or two per
 # bar ("C G" = first half C, second half G). The tune is played `passes` times: first with
 # bass and soft chords, the last time also with a second voice in thirds below.
+#
+# Every tune is taken from public transcriptions that agree with each other (A10 so far has
+# only one whose source is known); `sources` names them. Most are written in other keys:
+# they were compared after moving them to C, and where one gives no lengths another does.
+# `verse` is the first verse cut into syllables, "|" between bars exactly as in the
+# melody's first bars: --check counts one syllable per sung note in every bar, so a slipped
+# note or a bar of the wrong length shows at once. Folk songs come in variants; where the
+# sources differ the notes below follow the majority, and the comment says where.
 # ---------------------------------------------------------------------------------------
 
 SONGS = [
@@ -58,90 +67,154 @@ SONGS = [
         beats=2, bpm=126, key="G major", shift=7,
         lead="guitar", chord_voice="guitar", bass_voice="guitar_bass", reverb=0.16,
         instrument="plucked guitar (Karplus-Strong string), guitar bass",
-        melody="G4:1 G4:1 E4:2 | G4:1 G4:1 E4:2 | G4:1 A4:1 G4:1 F4:1 | E4:2 D4:2 |"
-               "F4:1 F4:1 D4:2 | F4:1 F4:1 D4:2 | F4:1 G4:1 F4:1 E4:1 | D4:2 C4:2",
-        chords="C | C | C | C G | G7 | G7 | G7 | G C",
+        # The second half is the first one a step lower; the tune stops on the third (E).
+        sources=["repository vaklur/Klavir_ARD_Project, klavir.ino, pes[] (notes and lengths)",
+                 "repository mordae/zvonecek, main/scene/learning.c (notes, long notes)",
+                 "repository pitrdzej/klikacka, src/game/songs.ts (notes)"],
+        verse="Ská-kal pes | přes o-ves, | přes ze-le-nou | lou-ku, |"
+              "šel za ním | my-sli-vec, | pé-ro na klo- | bou-ku.",
+        melody="G4:1 G4:1 E4:2 | G4:1 G4:1 E4:2 | G4:1 G4:1 A4:1 G4:1 | G4:2 F4:2 |"
+               "F4:1 F4:1 D4:2 | F4:1 F4:1 D4:2 | F4:1 F4:1 G4:1 F4:1 | F4:2 E4:2",
+        chords="C | C | C | G7 | G7 | G7 | G7 | C",
     ),
     dict(
         n=2, title="Kočka leze dírou", gloss="The cat crawls through the hole (the dog through the window)",
         beats=2, bpm=112, key="F major", shift=5,
         lead="clarinet", chord_voice="harp", bass_voice="soft_bass", reverb=0.18,
         instrument="clarinet, harp chords",
-        melody="C4:1 D4:1 E4:1 F4:1 | G4:2 G4:2 | A4:1 A4:1 G4:2 | A4:1 A4:1 G4:2 |"
+        # Each "pes oknem" fills two bars: two quarters, then a half. Sung twice, the first
+        # time stopping on G, the second time coming home to C.
+        sources=["repository magiak/HarpArduino, lib/Sound/kockaLezeDirou.cpp (notes and lengths)",
+                 "repository mordae/zvonecek, main/scene/learning.c (notes, long notes, "
+                 "both endings)",
+                 "repository pitrdzej/klikacka, src/game/songs.ts (notes, both endings)"],
+        verse="Koč-ka le-ze | dí-rou, | pes ok- | nem, | pes ok- | nem, |"
+              "ne-bu-de-li | pr-šet, | ne-zmok- | nem.",
+        melody="C4:1 D4:1 E4:1 F4:1 | G4:2 G4:2 | A4:2 A4:2 | G4:4 | A4:2 A4:2 | G4:4 |"
+               "F4:1 F4:1 F4:1 F4:1 | E4:2 E4:2 | D4:2 D4:2 | G4:4 |"
+               "C4:1 D4:1 E4:1 F4:1 | G4:2 G4:2 | A4:2 A4:2 | G4:4 | A4:2 A4:2 | G4:4 |"
                "F4:1 F4:1 F4:1 F4:1 | E4:2 E4:2 | D4:2 D4:2 | C4:4",
-        chords="C | C | F C | F C | G7 | C | G7 | C",
+        chords="C | C | F | C | F | C | G7 | C | G7 | G |"
+               "C | C | F | C | F | C | G7 | C | G7 | C",
     ),
     dict(
         n=3, title="Pec nám spadla", gloss="Our stove has fallen down",
         beats=2, bpm=116, key="D major", shift=2,
         lead="accordion", chord_voice="accordion", bass_voice="accordion_bass", reverb=0.12,
         instrument="accordion (detuned reeds)",
-        melody="C4:1 E4:1 G4:1 G4:1 | C4:1 E4:1 G4:1 G4:1 | A4:1 A4:1 G4:1 F4:1 | E4:1 D4:1 C4:2 |"
-               "G4:1 G4:1 E4:1 E4:1 | G4:1 G4:1 E4:1 E4:1 | F4:1 F4:1 D4:1 D4:1 | E4:1 D4:1 C4:2",
-        chords="C | C | F G7 | C | C | C | G7 | C",
+        sources=["repository vaklur/Klavir_ARD_Project, klavir.ino, pec[] (notes and lengths)",
+                 "repository jaranovy/Novych.cz, Novych/Migrations/Configuration.cs, "
+                 "\"Pec nám spadla\" (in G, \"+\" marks the long notes)"],
+        verse="Pec nám spad-la, | pec nám spad-la, | kdo-pak nám ji | po-sta-ví? |"
+              "Sta-rý pe-cař | ne-ní do-ma | a mla-dý to | ne-u-mí.",
+        melody="G4:1 E4:1 E4:1 E4:1 | G4:1 E4:1 E4:1 E4:1 | G4:1 G4:1 A4:1 G4:1 | G4:1 F4:1 F4:2 |"
+               "F4:1 D4:1 D4:1 D4:1 | F4:1 D4:1 D4:1 D4:1 | F4:1 F4:1 G4:1 F4:1 | F4:1 E4:1 E4:2",
+        chords="C | C | C | G7 | G7 | G7 | G7 | C",
     ),
     dict(
         n=4, title="Prší, prší", gloss="It's raining, it's raining",
         beats=2, bpm=138, key="E major", shift=16,
         lead="xylophone", chord_voice="marimba", bass_voice="soft_bass", reverb=0.20,
         instrument="xylophone, marimba chords",
-        melody="G4:2 E4:2 | G4:2 E4:2 | G4:1 G4:1 A4:1 A4:1 | G4:2 E4:2 |"
-               "F4:1 F4:1 D4:1 D4:1 | F4:1 F4:1 D4:1 D4:1 | G4:1 F4:1 E4:1 D4:1 | C4:4",
-        chords="C | C | C F | C | G7 | G7 | G7 | C",
+        # Four bars of G G A G, one for each line of four syllables (one of the sources
+        # has a bar fewer than the words need).
+        sources=["repository vaklur/Klavir_ARD_Project, klavir.ino, prsi[] (notes and lengths)",
+                 "repository pitrdzej/klikacka, src/game/songs.ts (notes)"],
+        verse="Pr-ší, pr-ší, | jen se le-je, | kam ko-níč-ky | po-je-de-me? |"
+              "Po-je-de-me | na lu-ka, | až ku-kač-ka | za-ku-ká.",
+        melody="G4:1 G4:1 A4:1 G4:1 | G4:1 G4:1 A4:1 G4:1 | G4:1 G4:1 A4:1 G4:1 | G4:1 G4:1 A4:1 G4:1 |"
+               "F4:1 F4:1 F4:1 F4:1 | E4:1 E4:1 E4:2 | D4:1 D4:1 G4:1 G4:1 | C4:1 C4:1 C4:2",
+        chords="C | C | C | C | G7 | C | G7 | C",
     ),
     dict(
-        n=5, title="Kalamajka", gloss="Kalamajka (a dance song)",
-        beats=2, bpm=120, key="A major", shift=21,
+        n=5, title="Ovčáci, čtveráci", gloss="Shepherds, you rascals",
+        beats=4, bpm=120, key="A major", shift=21,
         lead="glockenspiel", chord_voice="harp", bass_voice="soft_bass", reverb=0.20,
         instrument="glockenspiel / music box, harp chords",
-        melody="G4:1 E4:1 C4:1 E4:1 | G4:1 G4:1 G4:2 | A4:1 G4:1 F4:1 E4:1 | D4:1 E4:1 D4:2 |"
-               "G4:1 E4:1 C4:1 E4:1 | G4:1 G4:1 G4:2 | A4:1 G4:1 F4:1 E4:1 | E4:1 D4:1 C4:2",
-        chords="C | C | F C | G | C | C | F C | G C",
+        sources=["repository vaklur/Klavir_ARD_Project, klavir.ino, ovcaci[] (notes and lengths)",
+                 "repository pitrdzej/klikacka, src/game/songs.ts (notes)",
+                 "repository marouncz/digital-electronics-2-project, "
+                 "Xylophone/lib/songs/songs.h, flashSongsNote2 (notes)"],
+        verse="O-včá-ci, | čtve-rá-ci, | vy jste na-ši vi-čku | i tu čo-čo-vi-čku | vy-pá-sli.",
+        melody="C4:2 E4:2 G4:2 r:2 | C4:2 E4:2 G4:2 r:2 | E4:1 E4:1 D4:1 E4:1 F4:2 D4:2 |"
+               "E4:1 E4:1 D4:1 E4:1 F4:2 D4:2 | E4:2 D4:2 C4:2 r:2",
+        chords="C | C | C G7 | C G7 | C",
     ),
     dict(
         n=6, title="Jede, jede poštovský panáček", gloss="Here rides the little postman",
-        beats=2, bpm=132, key="B\u266d major", shift=-2,
+        beats=3, bpm=132, key="B\u266d major", shift=-2,
         lead="brass", chord_voice="brass_soft", bass_voice="tuba", reverb=0.14,
         instrument="post horn (brass), tuba bass",
-        melody="C4:1 E4:1 C4:1 E4:1 | G4:1 F4:1 E4:2 | F4:1 E4:1 D4:2 | D4:1 D4:1 G3:2 |"
-               "C4:1 E4:1 C4:1 E4:1 | G4:1 F4:1 E4:2 | D4:1 E4:1 D4:1 G3:1 | C4:4",
-        chords="C | C | G7 | G7 | C | C | G7 | C",
+        # A knee-bouncing song in 3/4: long-short, like the horse's trot.
+        sources=["an Arduino sketch with int postovsky[] and postovskyDuration[] "
+                 "(notes and lengths; its repository is not named in the copy found)",
+                 "the team's collected list of reference melodies (two transcriptions)"],
+        verse="Je-de, | je-de | poš-tov-ský | pa-ná-ček, | je-de, | je-de | poš-tov-ský | pán.",
+        melody="E4:4 G4:2 | C4:4 E4:2 | G4:2 G3:2 G3:2 | C4:2 E4:2 G4:2 |"
+               "E4:4 G4:2 | C4:4 E4:2 | G4:2 G3:2 G3:2 | C4:4 r:2",
+        chords="C | C | G7 | C | C | C | G7 | C",
     ),
     dict(
         n=7, title="Holka modrooká", gloss="Blue-eyed girl, don't sit by the brook",
         beats=2, bpm=96, key="E\u266d major", shift=15,
         lead="flute", chord_voice="harp", bass_voice="soft_bass", reverb=0.22,
         instrument="flute, harp chords",
-        melody="E4:1 F4:1 G4:1 G4:1 | A4:1 G4:1 F4:1 E4:1 | D4:1 E4:1 F4:1 F4:1 | G4:1 F4:1 E4:1 D4:1 |"
-               "E4:1 F4:1 G4:1 G4:1 | A4:1 G4:1 F4:1 E4:1 | D4:1 G4:1 F4:1 D4:1 | C4:4",
-        chords="C | F C | G7 | G | C | F C | G7 | C",
+        # "tam" is a quarter and a rest in two sources, a long note in the third.
+        sources=["repository berk76/tc_libs, src/res_snd.h, \"Holka modrooka\" (notes and lengths)",
+                 "repository vaklur/Klavir_ARD_Project, klavir.ino, holka[] (notes and lengths)",
+                 "repository jaranovy/Novych.cz, Novych/Migrations/Configuration.cs, "
+                 "\"Holka Modrooká\" (in D)"],
+        verse="Hol-ka | mo-dro-o-ká, | ne-se-dá-vej | u po-to-ka, |"
+              "hol-ka | mo-dro-o-ká, | ne-se-dá-vej | tam.",
+        melody="G4:2 A4:2 | G4:1 G4:1 E4:1 G4:1 | F4:1 F4:1 D4:1 F4:1 | G4:1 G4:1 E4:1 F4:1 |"
+               "G4:2 A4:2 | G4:1 G4:1 E4:1 G4:1 | F4:1 F4:1 D4:1 F4:1 | E4:2 r:2",
+        chords="C | C | G7 | C G7 | C | C | G7 | C",
     ),
     dict(
         n=8, title="Běží liška k Táboru", gloss="A fox runs to Tábor",
         beats=2, bpm=150, key="C major", shift=0,
         lead="marimba", chord_voice="marimba", bass_voice="marimba_bass", reverb=0.16,
         instrument="marimba",
-        melody="C5:1 C5:1 A4:1 A4:1 | G4:1 G4:1 E4:2 | F4:1 F4:1 D4:1 D4:1 | E4:1 E4:1 C4:2 |"
-               "C5:1 C5:1 A4:1 A4:1 | G4:1 G4:1 E4:2 | D4:1 F4:1 E4:1 D4:1 | C4:4",
-        chords="F | C | G7 | C | F | C | G7 | C",
+        # "Když jsem husy pásala" is sung to the same tune, so it cannot be another card.
+        sources=["repository mordae/zvonecek, main/scene/learning.c (notes, long notes)",
+                 "a programming lesson's playBeziLiskaKTaboru() in Java (notes and lengths; "
+                 "its repository is not named in the copy found)"],
+        verse="Bě-ží li-ška | k Tá-bo-ru, | ne-se py-tel | zá-zvo-ru. |"
+              "Běž, za-jíč-ku, | běž za ní, | po-ber jí to | ko-ře-ní.",
+        melody="C4:1 E4:1 C4:1 E4:1 | G4:2 G4:1 G4:1 | C4:1 E4:1 C4:1 E4:1 | D4:2 D4:1 D4:1 |"
+               "C4:1 E4:1 G4:1 E4:1 | D4:1 D4:1 E4:2 | C4:1 E4:1 G4:1 E4:1 | D4:1 D4:1 C4:2",
+        chords="C | C | C | G7 | C | G7 C | C | G7 C",
     ),
     dict(
-        n=9, title="Čížečku, čížečku", gloss="Little siskin, little siskin",
-        beats=3, bpm=144, key="A\u266d major", shift=8,
+        n=9, title="Když jsem já sloužil", gloss="When I was in service (the first year)",
+        beats=2, bpm=132, key="A\u266d major", shift=8,
         lead="organ", chord_voice="organ", bass_voice="organ_bass", reverb=0.20,
         instrument="soft organ",
-        melody="G4:2 E4:2 E4:2 | G4:2 E4:2 E4:2 | A4:2 G4:2 F4:2 | E4:6 |"
-               "F4:2 D4:2 D4:2 | F4:2 D4:2 D4:2 | E4:2 F4:2 D4:2 | C4:6",
-        chords="C | C | F | C | G7 | G7 | G7 | C",
+        # Only the first two lines: the verses then grow by one animal each.
+        sources=["repository kantaranoj/kantaro, 02bestokantoj/kokideto.ly (the same tune "
+                 "with Esperanto words, in F; notes and lengths)",
+                 "repository pitrdzej/klikacka, src/game/songs.ts (notes)"],
+        verse="Když jsem já | slou-žil | to prv-ní lé- | to, |"
+              "vy-slou-žil | jsem si | ku-řát-ko za | to.",
+        melody="C4:2 C4:1 C4:1 | C4:2 E4:2 | D4:1 C4:1 B3:1 C4:1 | D4:2 r:2 |"
+               "D4:2 D4:1 D4:1 | D4:2 F4:2 | E4:1 E4:1 D4:1 D4:1 | C4:2 r:2",
+        chords="C | C | G7 | G7 | G7 | G7 | C G7 | C",
     ),
     dict(
         n=10, title="Halí, belí", gloss="Hush-a-bye (lullaby)",
         beats=3, bpm=116, key="D\u266d major", shift=1,
         lead="harp", chord_voice="harp", bass_voice="harp_bass", reverb=0.24,
         instrument="harp",
-        melody="E4:4 G4:2 | E4:4 C4:2 | D4:2 E4:2 F4:2 | E4:6 |"
-               "F4:4 A4:2 | G4:4 E4:2 | D4:2 E4:2 D4:2 | C4:6",
-        chords="C | C | G7 | C | F | C | G7 | C",
+        # A rocking two-bar figure sung over and over; no transcription has a second phrase.
+        # Only one transcription with its source named has been found; the team's list of
+        # reference melodies has the same figure, perhaps from the same sketch.
+        sources=["repository vaklur/Klavir_ARD_Project, klavir.ino, hali[] (notes and lengths)",
+                 "the team's collected list of reference melodies (the same figure in 3/4; "
+                 "not known to be independent of the first)"],
+        verse="Ha-lí, | be-lí, | ko-ně | v ze-lí.",
+        melody="E4:2 D4:4 | E4:2 C4:4 | E4:2 D4:4 | E4:2 C4:4 |"
+               "E4:2 D4:4 | E4:2 C4:4 | E4:2 D4:4 | E4:2 C4:4",
+        chords="G7 | C | G7 | C | G7 | C | G7 | C",
     ),
 ]
 
@@ -186,6 +259,83 @@ def parse_melody(text, eighths_per_bar):
         if total != eighths_per_bar:
             raise ValueError(f"bar {i + 1} has {total} eighths, expected {eighths_per_bar}: {bar}")
     return notes, len(bars)
+
+
+def bar_problems(text, eighths_per_bar):
+    """Every bar whose length does not fill the metre exactly, as readable lines."""
+    out = []
+    for i, bar in enumerate(text.split("|")):
+        total = sum(int(tok.split(":")[1]) for tok in bar.split())
+        if total != eighths_per_bar:
+            out.append(f"bar {i + 1} has {total} eighths, the metre needs {eighths_per_bar}")
+    return out
+
+
+# one-letter prepositions lean on the next word and are not sung as a syllable of their own
+NON_SYLLABIC = {"k", "s", "v", "z"}
+
+
+def syllable_bars(verse):
+    """'Ská-kal pes | přes o-ves,' -> [3, 3]: syllables per bar ('-' splits a word)."""
+    out = []
+    for bar in verse.split("|"):
+        parts = [w.strip(",.?!").lower() for w in bar.replace("-", " ").split()]
+        out.append(len([w for w in parts if w and w not in NON_SYLLABIC]))
+    return out
+
+
+def sung_notes_per_bar(melody):
+    return [len([tok for tok in bar.split() if not tok.startswith("r:")])
+            for bar in melody.split("|")]
+
+
+def opening_shape(song):
+    """The first four intervals (semitones) and the lengths of the first five notes: what
+    a listener hears in the first two seconds, independent of key and tempo."""
+    notes, _ = parse_melody(song["melody"], 2 * song["beats"])
+    sung = [(parse_note(name), length) for name, _, length in notes if name][:5]
+    intervals = tuple(b[0] - a[0] for a, b in zip(sung, sung[1:]))
+    return intervals, tuple(length for _, length in sung)
+
+
+def notation_problems(songs):
+    """Checks the note lists themselves: metre, chords, the first verse's syllables against
+    the sung notes bar by bar, and that no two songs open alike."""
+    problems = []
+    for s in songs:
+        tag = f"A{s['n']} {s['title']}"
+        per_bar = 2 * s["beats"]
+        bad = bar_problems(s["melody"], per_bar)
+        problems += [f"{tag}: melody {p}" for p in bad]
+        if bad:
+            continue
+        nbars = len(s["melody"].split("|"))
+        try:
+            parse_chords(s["chords"], nbars)
+        except (ValueError, KeyError, IndexError) as e:
+            problems.append(f"{tag}: chords: {e}")
+        if not s["sources"]:
+            problems.append(f"{tag}: no transcription named for the tune")
+        if not s["verse"]:
+            problems.append(f"{tag}: no verse to check the notes against")
+            continue
+        syll = syllable_bars(s["verse"])
+        sung = sung_notes_per_bar(s["melody"])
+        if len(syll) > len(sung):
+            problems.append(f"{tag}: the verse has {len(syll)} bars, the melody {len(sung)}")
+            continue
+        for i, (a, b) in enumerate(zip(syll, sung)):
+            if a != b:
+                problems.append(f"{tag}: bar {i + 1} has {a} syllables but {b} sung notes")
+    seen = {}
+    for s in songs:
+        if bar_problems(s["melody"], 2 * s["beats"]):
+            continue
+        shape = opening_shape(s)
+        if shape in seen:
+            problems.append(f"A{s['n']} opens like A{seen[shape]} (same intervals and rhythm)")
+        seen.setdefault(shape, s["n"])
+    return problems
 
 
 CHORD_SHAPES = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10)}
@@ -875,13 +1025,20 @@ tempo and key, so that the songs can be told apart within the first two seconds.
 README_TAIL = """
 The melodies are traditional Czech children's and folk songs of unknown authorship and are in
 the public domain. Folk songs are sung in many variants; the version used here is written down
-as note lists in `tools/make_songs.py`. The arrangements and the sound are the project's own:
-every note is synthesized by that script (plucked-string, additive and filtered-harmonic
-instrument models, a small synthetic room reverb). No recordings or samples are used.
+as note lists in `tools/make_songs.py`, each written down from the public transcriptions listed
+below (and beside every note list, with the first verse split into syllables bar by bar so
+that anyone can check the notes). The arrangements and the sound are
+the project's own: every note is synthesized by that script (plucked-string, additive and
+filtered-harmonic instrument models, a small synthetic room reverb). No recordings or samples
+are used.
 
 Format: MP3, 44.1 kHz stereo, {kbps} kbit/s (LAME), about 20 to 30 seconds each, loudness
 normalised to {lufs:.0f} LUFS (ITU-R BS.1770) with peaks below {peak:.0f} dBFS, ID3v2 tags with
 the Czech title, album "{album}" and track number.
+
+## Where the tunes come from
+
+{sources}
 
 ## Regenerating
 
@@ -896,9 +1053,11 @@ sudo apt-get install python3-numpy lame sox libsox-fmt-mp3
 The script is deterministic (fixed random seeds): the same script gives the same files. It
 rewrites `A1.mp3` ... `A10.mp3` and this README, then decodes every file and checks length,
 loudness, peak level, the pitch of the first note and the tags; it ends with an error if
-anything is out of bounds. To change a tune, edit its note list in `SONGS` at the top of the
-script (a note is NAME+OCTAVE:LENGTH in eighth notes, written in C major and moved to the
-song's key) and run it again.
+anything is out of bounds. Before rendering (and with `--check`) it also checks the note lists:
+every bar fills the metre, every syllable of the first verse has its note, and no two songs
+open with the same four intervals in the same rhythm. To change a tune, edit its note list in
+`SONGS` at the top of the script (a note is NAME+OCTAVE:LENGTH in eighth notes, written in C
+major and moved to the song's key), name its sources and run the script again.
 """
 
 
@@ -909,8 +1068,10 @@ def write_readme():
         metre = f"{s['beats']}/4"
         rows.append(f"| A{s['n']}.mp3 | {s['title']} | {s['gloss']} | {s['bpm']} bpm, {metre} "
                     f"| {s['key']} | {s['instrument']} | {seconds:.0f} s |")
+    sources = "\n".join(f"- **A{s['n']} {s['title']}**: " + "; ".join(s["sources"]) + "."
+                         for s in SONGS)
     text = README_HEAD + "\n".join(rows) + "\n" + README_TAIL.format(
-        kbps=BITRATE_KBPS, lufs=TARGET_LUFS, peak=MAX_PEAK_DBFS, album=ALBUM)
+        kbps=BITRATE_KBPS, lufs=TARGET_LUFS, peak=MAX_PEAK_DBFS, album=ALBUM, sources=sources)
     with open(os.path.join(OUT_DIR, "README.md"), "w", encoding="utf-8") as f:
         f.write(text)
 
@@ -925,6 +1086,10 @@ def main():
     songs = [s for s in SONGS if args.only in (None, s["n"])]
     if not songs:
         sys.exit(f"no song number {args.only}")
+    # the note lists are checked before anything is rendered: a wrong bar must not reach a file
+    notation = notation_problems(SONGS)
+    if notation:
+        sys.exit("note lists:\n  " + "\n  ".join(notation))
     os.makedirs(OUT_DIR, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="vorizi-songs-") as tmp:
         if not args.check:
