@@ -12,9 +12,11 @@
 
 namespace {
 const std::array<const char*, 10> kSongTitles = {
-    "Skákal pes přes oves", "Kočka leze dírou", "Pec nám spadla",      "Prší, prší",
-    "Kalamajka",            "Jede, jede poštovský panáček",           "Holka modrooká",
-    "Běží liška k Táboru",  "Čížečku, čížečku",                      "Halí, belí"};
+    "Skákal pes přes oves", "Kočka leze dírou",
+    "Pec nám spadla",       "Prší, prší",
+    "Ovčáci, čtveráci",     "Jede, jede poštovský panáček",
+    "Holka modrooká",       "Běží liška k Táboru",
+    "Když jsem já sloužil", "Halí, belí"};
 } // namespace
 
 int TLotF::PositionOfCard(const QObject* card) const

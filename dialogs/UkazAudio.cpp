@@ -46,16 +46,11 @@ void TLinkLabel::keyPressEvent(QKeyEvent* event)
 
 QStringList BuiltInSongTitles()
 {
-    return {QStringLiteral("Skákal pes přes oves"),
-            QStringLiteral("Kočka leze dírou"),
-            QStringLiteral("Pec nám spadla"),
-            QStringLiteral("Prší, prší"),
-            QStringLiteral("Kalamajka"),
-            QStringLiteral("Jede, jede poštovský panáček"),
-            QStringLiteral("Holka modrooká"),
-            QStringLiteral("Běží liška k Táboru"),
-            QStringLiteral("Čížečku, čížečku"),
-            QStringLiteral("Halí, belí")};
+    return {QStringLiteral("Skákal pes přes oves"), QStringLiteral("Kočka leze dírou"),
+            QStringLiteral("Pec nám spadla"),       QStringLiteral("Prší, prší"),
+            QStringLiteral("Ovčáci, čtveráci"),     QStringLiteral("Jede, jede poštovský panáček"),
+            QStringLiteral("Holka modrooká"),       QStringLiteral("Běží liška k Táboru"),
+            QStringLiteral("Když jsem já sloužil"), QStringLiteral("Halí, belí")};
 }
 
 QString BuiltInSongPath(int number)

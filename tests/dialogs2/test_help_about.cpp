@@ -490,12 +490,13 @@ void TestHelpAbout::songListItems()
     QCOMPARE(ShowSongList(Handed()), false);
     QCOMPARE(
         items,
-        (QStringList{
-            QStringLiteral("1. Skákal pes přes oves"), QStringLiteral("2. Kočka leze dírou"),
-            QStringLiteral("3. Pec nám spadla"), QStringLiteral("4. Prší, prší"),
-            QStringLiteral("5. Kalamajka"), QStringLiteral("6. Jede, jede poštovský panáček"),
-            QStringLiteral("7. Holka modrooká"), QStringLiteral("8. Běží liška k Táboru"),
-            QStringLiteral("9. Čížečku, čížečku"), QStringLiteral("10. Halí, belí"), QString()}));
+        (QStringList{QStringLiteral("1. Skákal pes přes oves"),
+                     QStringLiteral("2. Kočka leze dírou"), QStringLiteral("3. Pec nám spadla"),
+                     QStringLiteral("4. Prší, prší"), QStringLiteral("5. Ovčáci, čtveráci"),
+                     QStringLiteral("6. Jede, jede poštovský panáček"),
+                     QStringLiteral("7. Holka modrooká"), QStringLiteral("8. Běží liška k Táboru"),
+                     QStringLiteral("9. Když jsem já sloužil"), QStringLiteral("10. Halí, belí"),
+                     QString()}));
     QCOMPARE(shell.opened,
              QStringList{QStringLiteral("https://dudlanci.example.org/web/pisnicky")});
 }
