@@ -934,7 +934,8 @@ def draw_easter_cross():
     d.rectangle((272, 260, 752, 350), fill=rgba("#8D5A2B"))
     d.rectangle((462, 80, 486, 880), fill=rgba("#B27A42"))
     # the cloth hangs over the crossbeam in two falls
-    d.polygon([(400, 250), (624, 250), (640, 360), (600, 700), (540, 640), (512, 360), (484, 640), (424, 700), (384, 360)],
+    d.polygon([(400, 250), (624, 250), (640, 360), (600, 700), (540, 640),
+               (512, 360), (484, 640), (424, 700), (384, 360)],
               fill=rgba("#FFFFFF"))
     d.line([(440, 380), (430, 650)], fill=rgba("#E0E0E0"), width=12)
     d.line([(584, 380), (594, 650)], fill=rgba("#E0E0E0"), width=12)
@@ -999,16 +1000,16 @@ def draw_good_shepherd():
 
 
 def draw_loaves_fishes():
+    """Five loaves piled three and two, two fishes laid across in front (no basket:
+    Moses has the basket in this set)."""
     img = Image.new("RGBA", (S, S), (0, 0, 0, 0))
-    basket = fit(emoji("🧺"), 900, 520)
     loaf = fit(emoji("🍞"), 300, 300)
-    fish = fit(emoji("🐟"), 340, 240)
-    bx, by = (S - basket.width) // 2, S - basket.height - 10
-    for x, y in ((170, 330), (380, 260), (590, 320)):
+    fish = fit(emoji("🐟"), 430, 300)
+    for x, y in ((210, 110), (510, 110), (60, 370), (360, 370), (660, 370)):
         img.alpha_composite(loaf, (x, y))
-    img.alpha_composite(fish, (150, 150))
-    img.alpha_composite(fish.transpose(Image.Transpose.FLIP_LEFT_RIGHT), (560, 130))
-    img.alpha_composite(basket, (bx, by))
+    img.alpha_composite(fish.rotate(12, expand=True, resample=BICUBIC), (60, 620))
+    other = fish.transpose(Image.Transpose.FLIP_LEFT_RIGHT)
+    img.alpha_composite(other.rotate(-12, expand=True, resample=BICUBIC), (520, 620))
     return finish(img)
 
 
@@ -1109,7 +1110,7 @@ made(draw_easter_cross, "drawn by the script")
 made(draw_tower_of_babel, "drawn by the script")
 made(draw_sling, "drawn by the script, with emoji 👦 🪨")
 made(draw_good_shepherd, "drawn by the script, with emoji 🐑")
-made(draw_loaves_fishes, "emoji 🧺 🍞 🐟 combined")
+made(draw_loaves_fishes, "emoji 🍞 and 🐟 combined")
 made(draw_zacchaeus, "emoji 🌳 and 🧔 combined")
 made(draw_ladder_angels, "emoji 🪜 and 👼 combined")
 made(draw_thrown_slipper, "drawn by the script, with emoji 🥿")
