@@ -148,7 +148,7 @@ SONGS = [
         # A knee-bouncing song in 3/4: long-short, like the horse's trot.
         sources=["an Arduino sketch with int postovsky[] and postovskyDuration[] "
                  "(notes and lengths; its repository is not named in the copy found)",
-                 "the team's collected list of reference melodies (two transcriptions)"],
+                 "a second transcription with its source named is still to be found"],
         verse="Je-de, | je-de | poš-tov-ský | pa-ná-ček, | je-de, | je-de | poš-tov-ský | pán.",
         melody="E4:4 G4:2 | C4:4 E4:2 | G4:2 G3:2 G3:2 | C4:2 E4:2 G4:2 |"
                "E4:4 G4:2 | C4:4 E4:2 | G4:2 G3:2 G3:2 | C4:4 r:2",
@@ -206,11 +206,10 @@ SONGS = [
         lead="harp", chord_voice="harp", bass_voice="harp_bass", reverb=0.24,
         instrument="harp",
         # A rocking two-bar figure sung over and over; no transcription has a second phrase.
-        # Only one transcription with its source named has been found; the team's list of
-        # reference melodies has the same figure, perhaps from the same sketch.
+        # Only one transcription with its source named has been found: the song stays until a
+        # second one confirms it, or a better documented song takes its place.
         sources=["repository vaklur/Klavir_ARD_Project, klavir.ino, hali[] (notes and lengths)",
-                 "the team's collected list of reference melodies (the same figure in 3/4; "
-                 "not known to be independent of the first)"],
+                 "a second transcription with its source named is still to be found"],
         verse="Ha-lí, | be-lí, | ko-ně | v ze-lí.",
         melody="E4:2 D4:4 | E4:2 C4:4 | E4:2 D4:4 | E4:2 C4:4 |"
                "E4:2 D4:4 | E4:2 C4:4 | E4:2 D4:4 | E4:2 C4:4",

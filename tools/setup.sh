@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     xvfb xauth x11-utils xdotool imagemagick
     appstream dpkg-dev file
+    python3-numpy lame
     clang-14 libclang-rt-14-dev
 )
 
