@@ -246,9 +246,7 @@ void TestFamilyPaths::picturesThatCannotBeShownStillMakeAGame()
 
 void TestFamilyPaths::damagedListTableLeavesTheGamePlayable_data()
 {
-    QTest::addColumn<QString>("damage");
-    for (const QString& kind : TableDamageKinds())
-        QTest::newRow(qPrintable(kind)) << kind;
+    AddTableDamageRows();
 }
 
 void TestFamilyPaths::damagedListTableLeavesTheGamePlayable()

@@ -5,12 +5,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <cstring>
 
 QStringList TableDamageKinds()
 {
     return {QStringLiteral("empty"), QStringLiteral("text"), QStringLiteral("cut short"),
             QStringLiteral("another table"), QStringLiteral("folder")};
+}
+
+void AddTableDamageRows()
+{
+    QTest::addColumn<QString>("damage");
+    for (const QString& kind : TableDamageKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
 }
 
 void MakeDamagedTable(const QString& path, const TTableDef& definition, const QString& kind)

@@ -8,5 +8,7 @@ struct TTableDef;
 /// table with rows, cut after its first page), "another table" (a table file of another
 /// table), "folder" (a folder under the file's name).
 QStringList TableDamageKinds();
+/// For a test's _data function: a column "damage" and a row for each kind of damage.
+void AddTableDamageRows();
 /// Puts a damaged table file of `definition` at `path`, damaged the named way.
 void MakeDamagedTable(const QString& path, const TTableDef& definition, const QString& kind);

@@ -457,9 +457,7 @@ void TestTables::editThenCancelKeepsTheRow()
 
 void TestTables::damagedWorkingTableIsMadeAnew_data()
 {
-    QTest::addColumn<QString>("damage");
-    for (const QString& kind : TableDamageKinds())
-        QTest::newRow(qPrintable(kind)) << kind;
+    AddTableDamageRows();
 }
 
 void TestTables::damagedWorkingTableIsMadeAnew()
