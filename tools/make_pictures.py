@@ -1561,7 +1561,9 @@ def contact_sheet(faces, theme_pics):
         for i, (name, t, caption) in enumerate(row):
             x = margin + i * (206 + 14)
             b = theme_pics[name].copy()
-            colour = rgb(THEMES[t]["text"])  # yellow, black in the light theme 4
+            # as the game writes it: black on the orange badge of the player on turn, else the
+            # theme's colour (yellow, black in the light theme 4)
+            colour = rgb("#000000") if name.startswith("imgHracAkt") else rgb(THEMES[t]["text"])
             bd = ImageDraw.Draw(b)
             bd.text((10, 28), "Anička", font=name_font, fill=colour, anchor="lm")
             bd.text((196, 28), "12", font=name_font, fill=colour, anchor="rm")
