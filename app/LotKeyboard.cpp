@@ -12,11 +12,10 @@
 
 namespace {
 const std::array<const char*, 10> kSongTitles = {
-    "Skákal pes přes oves", "Kočka leze dírou",
-    "Pec nám spadla",       "Prší, prší",
-    "Ovčáci, čtveráci",     "Jede, jede poštovský panáček",
-    "Holka modrooká",       "Běží liška k Táboru",
-    "Když jsem já sloužil", "Halí, belí"};
+    "Skákal pes přes oves", "Kočka leze dírou",    "Pec nám spadla",
+    "Prší, prší",           "Ovčáci, čtveráci",    "Jede, jede poštovský panáček",
+    "Holka modrooká",       "Běží liška k Táboru", "Když jsem já sloužil",
+    "Ach synku, synku"};
 } // namespace
 
 int TLotF::PositionOfCard(const QObject* card) const

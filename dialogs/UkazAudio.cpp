@@ -50,7 +50,7 @@ QStringList BuiltInSongTitles()
             QStringLiteral("Pec nám spadla"),       QStringLiteral("Prší, prší"),
             QStringLiteral("Ovčáci, čtveráci"),     QStringLiteral("Jede, jede poštovský panáček"),
             QStringLiteral("Holka modrooká"),       QStringLiteral("Běží liška k Táboru"),
-            QStringLiteral("Když jsem já sloužil"), QStringLiteral("Halí, belí")};
+            QStringLiteral("Když jsem já sloužil"), QStringLiteral("Ach synku, synku")};
 }
 
 QString BuiltInSongPath(int number)

@@ -48,13 +48,15 @@ OUT_DIR = os.path.join(REPO, "assets", "audio")
 #
 # Melodies are written in C major (A minor would also work) and moved to the song's key by
 # `shift` semitones. A note is NAME+OCTAVE:LENGTH with the length in eighth notes, "r" is a
-# rest, "|" separates bars (every bar is checked against the metre). Chords: one or two per
+# rest, "|" separates bars (every bar is checked against the metre). A "~" before a note
+# slurs it to the note before: both are sung on one syllable. Chords: one or two per
 # bar ("C G" = first half C, second half G). The tune is played `passes` times: first with
 # bass and soft chords, the last time also with a second voice in thirds below.
 #
-# Every tune is taken from public transcriptions that agree with each other (A10 so far has
-# only one whose source is known); `sources` names them. Most are written in other keys:
-# they were compared after moving them to C, and where one gives no lengths another does.
+# Every tune is taken from public transcriptions that agree with each other (A6 so far has
+# only one, and its repository is not known); `sources` names them. Most are written in
+# other keys: they were compared after moving them to C, and where one gives no lengths
+# another does.
 # `verse` is the first verse cut into syllables, "|" between bars exactly as in the
 # melody's first bars: --check counts one syllable per sung note in every bar, so a slipped
 # note or a bar of the wrong length shows at once. Folk songs come in variants; where the
@@ -175,10 +177,11 @@ SONGS = [
         beats=2, bpm=150, key="C major", shift=0,
         lead="marimba", chord_voice="marimba", bass_voice="marimba_bass", reverb=0.16,
         instrument="marimba",
-        # "Když jsem husy pásala" is sung to the same tune, so it cannot be another card.
+        # "Když jsem husy pásala" is sung to the same tune, so it cannot be another card; one
+        # of the transcriptions is written down under that name.
         sources=["repository mordae/zvonecek, main/scene/learning.c (notes, long notes)",
-                 "a programming lesson's playBeziLiskaKTaboru() in Java (notes and lengths; "
-                 "its repository is not named in the copy found)"],
+                 "repository tasuki/vitwiki, relax/xylophone.md, \"Když jsem husy\" (the same "
+                 "tune with the words of \"Když jsem husy pásala\"; notes and lengths)"],
         verse="Bě-ží li-ška | k Tá-bo-ru, | ne-se py-tel | zá-zvo-ru. |"
               "Běž, za-jíč-ku, | běž za ní, | po-ber jí to | ko-ře-ní.",
         melody="C4:1 E4:1 C4:1 E4:1 | G4:2 G4:1 G4:1 | C4:1 E4:1 C4:1 E4:1 | D4:2 D4:1 D4:1 |"
@@ -201,19 +204,27 @@ SONGS = [
         chords="C | C | G7 | G7 | G7 | G7 | C G7 | C",
     ),
     dict(
-        n=10, title="Halí, belí", gloss="Hush-a-bye (lullaby)",
+        n=10, title="Ach synku, synku", gloss="Oh son, my son (are you at home?)",
         beats=3, bpm=116, key="D\u266d major", shift=1,
         lead="harp", chord_voice="harp", bass_voice="harp_bass", reverb=0.24,
         instrument="harp",
-        # A rocking two-bar figure sung over and over; no transcription has a second phrase.
-        # Only one transcription with its source named has been found: the song stays until a
-        # second one confirms it, or a better documented song takes its place.
-        sources=["repository vaklur/Klavir_ARD_Project, klavir.ino, hali[] (notes and lengths)",
-                 "a second transcription with its source named is still to be found"],
-        verse="Ha-lí, | be-lí, | ko-ně | v ze-lí.",
-        melody="E4:2 D4:4 | E4:2 C4:4 | E4:2 D4:4 | E4:2 C4:4 |"
-               "E4:2 D4:4 | E4:2 C4:4 | E4:2 D4:4 | E4:2 C4:4",
-        chords="G7 | C | G7 | C | G7 | C | G7 | C",
+        # Four lines of four bars in 3/4. In the second bar of every line the first syllable
+        # is sung on two eighths (the "~"). One source squeezes the last two bars of the second
+        # and of the third line into one (shorter notes, no rest); the notes follow the other,
+        # whose lines all have the four bars that both sources give the first and last line.
+        sources=["repository tasuki/vitwiki, relax/xylophone.md, \"Ach synku synku\" "
+                 "(notes and lengths)",
+                 "repository mahajek/poznej_hudbu, src/pages/PoznejPisnicky/index.jsx, "
+                 "\"Ach synku, synku\" (notes and lengths, written in a music font)"],
+        verse="Ach syn-ku, | syn-ku, | do-ma-li | jsi? |"
+              "Ta-tí-ček | se ptá, | o-ral-li | jsi. |"
+              "O-ral jsem, | o-ral, | a-le má- | lo, |"
+              "ko-leč-ko | se mi | po-lá-ma- | lo.",
+        melody="C4:2 C4:2 C4:2 | C4:1 ~D4:1 E4:4 | F4:1 E4:1 D4:4 | C4:4 r:2 |"
+               "E4:2 E4:2 E4:2 | E4:1 ~F4:1 G4:4 | A4:1 G4:1 F4:4 | E4:4 r:2 |"
+               "D4:2 D4:2 D4:2 | D4:1 ~E4:1 F4:4 | G4:1 F4:1 E4:4 | D4:4 r:2 |"
+               "C4:2 C4:2 C4:2 | C4:1 ~D4:1 E4:4 | F4:1 E4:1 D4:4 | C4:4 r:2",
+        chords="C | C | G7 | C | C | C | F | C | G7 | G7 | C | G7 | C | C | G7 | C",
     ),
 ]
 
@@ -251,6 +262,7 @@ def parse_melody(text, eighths_per_bar):
         total = 0
         for tok in bar:
             name, length = tok.split(":")
+            name = name.lstrip("~")          # a slur changes the syllables, not the sound
             length = int(length)
             notes.append((None if name == "r" else name, t, length))
             t += length
@@ -284,7 +296,8 @@ def syllable_bars(verse):
 
 
 def sung_notes_per_bar(melody):
-    return [len([tok for tok in bar.split() if not tok.startswith("r:")])
+    """Notes that start a syllable, per bar: rests and slurred notes ("~") do not."""
+    return [len([tok for tok in bar.split() if not tok.startswith(("r:", "~"))])
             for bar in melody.split("|")]
 
 
@@ -1056,7 +1069,8 @@ anything is out of bounds. Before rendering (and with `--check`) it also checks 
 every bar fills the metre, every syllable of the first verse has its note, and no two songs
 open with the same four intervals in the same rhythm. To change a tune, edit its note list in
 `SONGS` at the top of the script (a note is NAME+OCTAVE:LENGTH in eighth notes, written in C
-major and moved to the song's key), name its sources and run the script again.
+major and moved to the song's key; a "~" before a note sings it on the syllable of the note
+before), name its sources and run the script again.
 """
 
 

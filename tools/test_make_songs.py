@@ -44,8 +44,16 @@ class NoteListCheck(unittest.TestCase):
                  "G4:1 G4:1 E4:1 G4:1 |", "G4:1 r:1 E4:1 G4:1 |", 1)),
              ["A7 Holka modrooká: bar 2 has 4 syllables but 3 sung notes"]),
             ("a verse longer than the tune",
-             with_song(10, verse=song(10)["verse"] + " | a | b | c | d | e"),
-             ["A10 Halí, belí: the verse has 9 bars, the melody 8"]),
+             with_song(10, verse=song(10)["verse"] + " | a"),
+             ["A10 Ach synku, synku: the verse has 17 bars, the melody 16"]),
+            # "syn-" is sung on two eighths: without the slur mark the bar has a note too many
+            ("a slur mark lost",
+             with_song(10, melody=song(10)["melody"].replace("~D4:1", "D4:1", 1)),
+             ["A10 Ach synku, synku: bar 2 has 2 syllables but 3 sung notes"]),
+            ("a slur where a syllable of its own is sung",
+             with_song(1, melody=song(1)["melody"].replace(
+                 "G4:1 G4:1 E4:2 |", "G4:1 ~G4:1 E4:2 |", 1)),
+             ["A1 Skákal pes přes oves: bar 1 has 3 syllables but 2 sung notes"]),
             ("a chord bar missing",
              with_song(3, chords="C | C | C | G7 | G7 | G7 | C"),
              ["A3 Pec nám spadla: chords: 7 chord bars for 8 melody bars"]),
@@ -83,8 +91,19 @@ class Syllables(unittest.TestCase):
             with self.subTest(verse):
                 self.assertEqual(make_songs.syllable_bars(verse), expected)
 
-    def test_rests_are_not_sung(self):
-        self.assertEqual(make_songs.sung_notes_per_bar("C4:2 E4:2 G4:2 r:2 | E4:2 r:6"), [3, 1])
+    def test_rests_and_slurred_notes_start_no_syllable(self):
+        cases = [
+            ("C4:2 E4:2 G4:2 r:2 | E4:2 r:6", [3, 1]),
+            ("C4:1 ~D4:1 E4:4 | F4:1 E4:1 D4:4", [2, 3]),
+            ("C4:1 ~D4:1 ~E4:1 r:3", [1]),               # one syllable over three notes
+        ]
+        for melody, expected in cases:
+            with self.subTest(melody):
+                self.assertEqual(make_songs.sung_notes_per_bar(melody), expected)
+
+    def test_a_slurred_note_keeps_its_pitch_and_length(self):
+        notes, bars = make_songs.parse_melody("C4:1 ~D4:1 E4:4", 6)
+        self.assertEqual((notes, bars), ([("C4", 0, 1), ("D4", 1, 1), ("E4", 2, 4)], 1))
 
 
 if __name__ == "__main__":

@@ -495,8 +495,8 @@ void TestHelpAbout::songListItems()
                      QStringLiteral("4. Prší, prší"), QStringLiteral("5. Ovčáci, čtveráci"),
                      QStringLiteral("6. Jede, jede poštovský panáček"),
                      QStringLiteral("7. Holka modrooká"), QStringLiteral("8. Běží liška k Táboru"),
-                     QStringLiteral("9. Když jsem já sloužil"), QStringLiteral("10. Halí, belí"),
-                     QString()}));
+                     QStringLiteral("9. Když jsem já sloužil"),
+                     QStringLiteral("10. Ach synku, synku"), QString()}));
     QCOMPARE(shell.opened,
              QStringList{QStringLiteral("https://dudlanci.example.org/web/pisnicky")});
 }
