@@ -13,7 +13,7 @@
 namespace {
 const std::array<const char*, 10> kSongTitles = {
     "Skákal pes přes oves", "Kočka leze dírou",    "Pec nám spadla",
-    "Prší, prší",           "Ovčáci, čtveráci",    "Jede, jede poštovský panáček",
+    "Prší, prší",           "Ovčáci, čtveráci",    "Narodil se Kristus Pán",
     "Holka modrooká",       "Běží liška k Táboru", "Když jsem já sloužil",
     "Ach synku, synku"};
 } // namespace

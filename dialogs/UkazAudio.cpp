@@ -48,7 +48,7 @@ QStringList BuiltInSongTitles()
 {
     return {QStringLiteral("Skákal pes přes oves"), QStringLiteral("Kočka leze dírou"),
             QStringLiteral("Pec nám spadla"),       QStringLiteral("Prší, prší"),
-            QStringLiteral("Ovčáci, čtveráci"),     QStringLiteral("Jede, jede poštovský panáček"),
+            QStringLiteral("Ovčáci, čtveráci"),     QStringLiteral("Narodil se Kristus Pán"),
             QStringLiteral("Holka modrooká"),       QStringLiteral("Běží liška k Táboru"),
             QStringLiteral("Když jsem já sloužil"), QStringLiteral("Ach synku, synku")};
 }

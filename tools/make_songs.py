@@ -9,7 +9,7 @@ Run with Debian's interpreter, which has numpy:
     /usr/bin/python3 tools/test_make_songs.py       # tests of the note-list check
 
 Everything is synthesized here: the melodies are traditional Czech children's and folk
-songs written down below as note lists, the instruments are small additive / Karplus-Strong
+songs and a carol, written down below as note lists, the instruments are small additive / Karplus-Strong
 models. The output is deterministic (fixed seeds). Needs `lame` (encoding, decoding for the
 check) and optionally `soxi` (duration cross-check). Also rewrites assets/audio/README.md.
 
@@ -53,10 +53,9 @@ OUT_DIR = os.path.join(REPO, "assets", "audio")
 # bar ("C G" = first half C, second half G). The tune is played `passes` times: first with
 # bass and soft chords, the last time also with a second voice in thirds below.
 #
-# Every tune is taken from public transcriptions that agree with each other (A6 so far has
-# only one, and its repository is not known); `sources` names them. Most are written in
-# other keys: they were compared after moving them to C, and where one gives no lengths
-# another does.
+# Every tune is taken from public transcriptions that agree with each other; `sources`
+# names them. Most are written in other keys: they were compared after moving them to C,
+# and where one gives no lengths another does.
 # `verse` is the first verse cut into syllables, "|" between bars exactly as in the
 # melody's first bars: --check counts one syllable per sung note in every bar, so a slipped
 # note or a bar of the wrong length shows at once. Folk songs come in variants; where the
@@ -143,18 +142,25 @@ SONGS = [
         chords="C | C | C G7 | C G7 | C",
     ),
     dict(
-        n=6, title="Jede, jede poštovský panáček", gloss="Here rides the little postman",
-        beats=3, bpm=132, key="B\u266d major", shift=-2,
-        lead="brass", chord_voice="brass_soft", bass_voice="tuba", reverb=0.14,
-        instrument="post horn (brass), tuba bass",
-        # A knee-bouncing song in 3/4: long-short, like the horse's trot.
-        sources=["an Arduino sketch with int postovsky[] and postovskyDuration[] "
-                 "(notes and lengths; its repository is not named in the copy found)",
-                 "a second transcription with its source named is still to be found"],
-        verse="Je-de, | je-de | poš-tov-ský | pa-ná-ček, | je-de, | je-de | poš-tov-ský | pán.",
-        melody="E4:4 G4:2 | C4:4 E4:2 | G4:2 G3:2 G3:2 | C4:2 E4:2 G4:2 |"
-               "E4:4 G4:2 | C4:4 E4:2 | G4:2 G3:2 G3:2 | C4:4 r:2",
-        chords="C | C | G7 | C | C | C | G7 | C",
+        n=6, title="Narodil se Kristus Pán", gloss="Christ the Lord is born (a Christmas carol)",
+        beats=4, bpm=96, key="B\u266d major", shift=-2,
+        lead="brass", chord_voice="brass_soft", bass_voice="tuba", reverb=0.22,
+        instrument="brass choir as from a church tower, tuba bass",
+        # The first two lines of the carol. Its old tune raises the fourth (F sharp in C)
+        # on "se" and "ve-": all three transcriptions keep it. The second syllable is sung on
+        # two eighths (the "~"). Bars 4 and 8 end with a half rest in two of the three.
+        sources=["repository mburyakov/cyprus-choir-club-scores, narodilse.ly, PartS "
+                 "(soprano, in F; notes and lengths)",
+                 "a LilyPond lead sheet titled \"Narodil se Kristus Pán\", section \"koledy\", "
+                 "with fingerings, in C (notes and lengths; its repository is not named in the "
+                 "copy found)",
+                 "a LilyPond four-voice setting of \"Narodil se Kristus Pán\", FirstVoice in D "
+                 "(notes and lengths; its repository is not named in the copy found)"],
+        verse="Na-ro-dil se | Kris-tus Pán, | ve-sel-me | se, |"
+              "z rů-že kví-tek | vy-kvet nám, | ra-duj-me | se.",
+        melody="C4:2 C4:1 ~D4:1 E4:2 F#4:2 | G4:2 G4:2 G4:4 | F#4:2 G4:2 A4:4 | G4:4 r:4 |"
+               "G4:2 G4:2 F4:2 F4:2 | E4:2 E4:2 D4:4 | E4:2 F4:2 E4:2 ~D4:2 | C4:4 r:4",
+        chords="C D7 | G | D7 | G | G G7 | C G | C G7 | C",
     ),
     dict(
         n=7, title="Holka modrooká", gloss="Blue-eyed girl, don't sit by the brook",
@@ -1035,14 +1041,13 @@ tempo and key, so that the songs can be told apart within the first two seconds.
 """
 
 README_TAIL = """
-The melodies are traditional Czech children's and folk songs of unknown authorship and are in
-the public domain. Folk songs are sung in many variants; the version used here is written down
-as note lists in `tools/make_songs.py`, each written down from the public transcriptions listed
-below (and beside every note list, with the first verse split into syllables bar by bar so
-that anyone can check the notes). The arrangements and the sound are
-the project's own: every note is synthesized by that script (plucked-string, additive and
-filtered-harmonic instrument models, a small synthetic room reverb). No recordings or samples
-are used.
+The melodies are traditional Czech children's and folk songs and a Christmas carol of unknown
+authorship and are in the public domain. Folk songs are sung in many variants; the version used
+here is written down as note lists in `tools/make_songs.py`, each from the public transcriptions
+listed below (and beside every note list, with the first verse split into syllables bar by bar
+so that anyone can check the notes). The arrangements and the sound are the project's own:
+every note is synthesized by that script (plucked-string, additive and filtered-harmonic
+instrument models, a small synthetic room reverb). No recordings or samples are used.
 
 Format: MP3, 44.1 kHz stereo, {kbps} kbit/s (LAME), about 20 to 30 seconds each, loudness
 normalised to {lufs:.0f} LUFS (ITU-R BS.1770) with peaks below {peak:.0f} dBFS, ID3v2 tags with

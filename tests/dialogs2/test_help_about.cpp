@@ -117,6 +117,7 @@ private slots:
     void songListFromAbout_data();
     void songListFromAbout();
     void songListItems();
+    void manualNamesTheSongsOfTheList();
     void songListThemes_data();
     void songListThemes();
     void songOneReadyAndSilent();
@@ -493,12 +494,29 @@ void TestHelpAbout::songListItems()
         (QStringList{QStringLiteral("1. Skákal pes přes oves"),
                      QStringLiteral("2. Kočka leze dírou"), QStringLiteral("3. Pec nám spadla"),
                      QStringLiteral("4. Prší, prší"), QStringLiteral("5. Ovčáci, čtveráci"),
-                     QStringLiteral("6. Jede, jede poštovský panáček"),
+                     QStringLiteral("6. Narodil se Kristus Pán"),
                      QStringLiteral("7. Holka modrooká"), QStringLiteral("8. Běží liška k Táboru"),
                      QStringLiteral("9. Když jsem já sloužil"),
                      QStringLiteral("10. Ach synku, synku"), QString()}));
     QCOMPARE(shell.opened,
              QStringList{QStringLiteral("https://dudlanci.example.org/web/pisnicky")});
+}
+
+// The manual lists the built-in songs; a song replaced in the game must be replaced there too.
+void TestHelpAbout::manualNamesTheSongsOfTheList()
+{
+    QFile manual(QStringLiteral(VORIZI_SOURCE_DIR "/assets/manual/vorizi.html"));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(manual.readAll());
+    const QRegularExpression list(QStringLiteral("<ol class=\"pisne\">(.*?)</ol>"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch found = list.match(html);
+    QVERIFY2(found.hasMatch(), "the manual has no list of the songs");
+    QStringList titles;
+    const QRegularExpression item(QStringLiteral("<li>(.*?)</li>"));
+    for (auto it = item.globalMatch(found.captured(1)); it.hasNext();)
+        titles << it.next().captured(1).trimmed();
+    QCOMPARE(titles, BuiltInSongTitles());
 }
 
 void TestHelpAbout::songListThemes_data()
