@@ -17,6 +17,7 @@
 #include "platform/Shell.h"
 #include "platform/WorkingFolder.h"
 #include "score/frmScore.h"
+#include "game/Layouts.h"
 #include "settings/Config.h"
 #include "settings/Levels.h"
 #include "settings/MediaLists.h"

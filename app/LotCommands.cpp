@@ -5,6 +5,7 @@
 #include "dialogs/AnoNep.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "game/Layouts.h"
 #include "settings/Config.h"
 #include "settings/Levels.h"
 #include "settings/NastHraceAkt.h"

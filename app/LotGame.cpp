@@ -3,6 +3,7 @@
 #include "app/Lot.h"
 
 #include "app/func.h"
+#include "game/Deal.h"
 #include "dialogs/Zpravap.h"
 #include "look/PictureFile.h"
 #include "look/PictureSets.h"
@@ -12,6 +13,7 @@
 #include "score/ScoreAudio.h"
 #include "score/ZobrazScore.h"
 #include "score/frmScore.h"
+#include "game/Layouts.h"
 #include "settings/Config.h"
 #include "tables/Table.h"
 

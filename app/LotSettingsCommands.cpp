@@ -7,6 +7,7 @@
 #include "look/PictureFile.h"
 #include "platform/Error.h"
 #include "platform/Folders.h"
+#include "game/Layouts.h"
 #include "settings/Config.h"
 #include "settings/Levels.h"
 #include "settings/MediaLists.h"

@@ -1,5 +1,4 @@
 #pragma once
-#include <QDate>
 #include <QString>
 
 /// Sections of vorizi.ini.
@@ -9,16 +8,3 @@ inline const QString Obrazkove = QStringLiteral("Obrazkove");
 inline const QString Audio = QStringLiteral("Audio");
 inline const QString Hraci = QStringLiteral("Hraci");
 } // namespace Ini
-
-/// Number of layouts, index 0 (12 cards) to 7 (56 cards).
-inline constexpr int kLayoutCount = 8;
-
-/// Cards of a layout index; 0 for an index outside 0..7.
-int CardCountForLayout(int layout);
-
-/// Cards per row of a layout index; 0 for an index outside 0..7.
-int ColumnCountForLayout(int layout);
-
-/// The built-in picture set that suits a date: Advent from November to 20 December, Christmas
-/// from 21 December to February, Easter from March to May, the children's set otherwise.
-int SeasonalPictureSet(const QDate& date);

@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
+#include "game/Layouts.h"
 #include "settings/Config.h"
 #include "settings/HelpContext.h"
 #include "settings/Levels.h"

@@ -1,6 +1,7 @@
 // Dealing a board: the grid, the pair numbers, the board table and the badges after a deal.
 #include "app/Lot.h"
 #include "app/func.h"
+#include "game/Deal.h"
 #include "look/frmGrafika.h"
 #include "score/frmScore.h"
 #include "support/GameSupport.h"

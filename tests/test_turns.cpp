@@ -1,6 +1,7 @@
 // The turn of two cards and its evaluation, played through the real handlers.
 #include "app/Lot.h"
 #include "app/func.h"
+#include "game/Deal.h"
 #include "platform/ErrorGuard.h"
 #include "score/frmScore.h"
 #include "support/GameSupport.h"

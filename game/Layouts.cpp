@@ -1,4 +1,4 @@
-#include "settings/Config.h"
+#include "game/Layouts.h"
 
 #include <array>
 
