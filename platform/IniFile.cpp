@@ -1,12 +1,11 @@
 #include "platform/IniFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
 #include "platform/Error.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,22 +137,6 @@ QString OneLine(QString value)
     return value;
 }
 
-bool WriteFully(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        left -= n;
-    }
-    return true;
-}
-
 // The replacing rename needs only the folder's permission, so a file the user made read-only
 // would be swapped silently; it must refuse the write as writing into it would. Root passes
 // every access() test, so for root a file counts as read-only when none of its write bits is
@@ -165,37 +148,14 @@ bool MayReplace(const QByteArray& target, const struct stat& old)
     return ::access(target.constData(), W_OK) == 0;
 }
 
-// Replaces the file in one step, so that a crash or a full disk never leaves half a file.
-void ReplaceAtomically(const QString& fileName, const QByteArray& bytes)
+void Replace(const QString& fileName, const QByteArray& bytes)
 {
     const QByteArray target = QFile::encodeName(fileName);
     struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
-    if (exists && !MayReplace(target, old))
+    if (::stat(target.constData(), &old) == 0 && !MayReplace(target, old))
         RefuseWrite(fileName);
-    mode_t mode = 0644;
-    if (exists) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    QByteArray temp = target + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0)
+    if (!ReplaceFileAtomically(fileName, bytes, nullptr))
         RefuseWrite(fileName);
-    // Root writing another user's settings leaves them that user's, or the user could no
-    // longer save them; only root may hand a file over.
-    const bool sameOwner = old.st_uid == ::geteuid() && old.st_gid == ::getegid();
-    const bool keepsOwner =
-        !exists || ::geteuid() != 0 || sameOwner || ::fchown(fd, old.st_uid, old.st_gid) == 0;
-    bool ok = keepsOwner && ::fchmod(fd, mode) == 0 && WriteFully(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temp.constData(), target.constData()) != 0) {
-        ::unlink(temp.constData());
-        RefuseWrite(fileName);
-    }
 }
 
 } // namespace
@@ -251,7 +211,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
             text += eol;
         text += '[' + Encoded(section, fileName_) + ']' + eol + keyLine + eol;
     }
-    ReplaceAtomically(fileName_, text);
+    Replace(fileName_, text);
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value)

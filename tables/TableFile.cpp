@@ -1,17 +1,13 @@
 #include "tables/TableFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Error.h"
 #include "platform/PathCase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -83,30 +79,6 @@ void SetDurability(TConnection& connection, const TTableDef& definition)
         // The user's lists: every post is on the disk before it returns.
         connection.Execute("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;");
     }
-}
-
-// Makes an empty file under a name nobody uses yet beside `path`, with the permissions the
-// user's umask gives new files; an empty file is what the engine takes for a new database.
-QString CreateBuildingFile(const QString& path, QString& why)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral("%1.%2-%3.new")
-                                 .arg(path)
-                                 .arg(getpid())
-                                 .arg(QRandomGenerator::global()->bounded(1000000));
-        const int fd = open(QFile::encodeName(name).constData(),
-                            O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            close(fd);
-            return name;
-        }
-        if (errno != EEXIST) {
-            why = QString::fromLocal8Bit(strerror(errno));
-            return QString();
-        }
-    }
-    why = QString::fromLocal8Bit(strerror(EEXIST));
-    return QString();
 }
 
 } // namespace
@@ -238,26 +210,24 @@ void TTableFile::Create(const QString& path, const TTableDef& definition)
         throw VoriziError(
             QStringLiteral("Tabulku %1 nelze vytvořit: soubor už existuje.").arg(absolute));
     // Built under a passing name and renamed when complete, so the table's own name never
-    // holds a half-made file, whenever the program stops.
-    QString why;
-    const QString buildingPath = CreateBuildingFile(absolute, why);
-    if (buildingPath.isEmpty())
-        throw VoriziError(QStringLiteral("Tabulku %1 nelze vytvořit: %2").arg(absolute, why));
+    // holds a half-made file, whenever the program stops. An empty file is what the engine
+    // takes for a new database.
+    TAtomicFile building(absolute);
+    if (!building.Close())
+        throw VoriziError(
+            QStringLiteral("Tabulku %1 nelze vytvořit: %2").arg(absolute, building.Error()));
     try {
-        TConnection connection(buildingPath, kOpenFlags);
+        TConnection connection(building.PassingPath(), kOpenFlags);
         if (!connection.Db())
             throw VoriziError(connection.OpenError());
         connection.Execute(CreateStatements(definition));
         SetDurability(connection, definition);
     } catch (const VoriziError& error) {
-        QFile::remove(buildingPath);
         throw VoriziError(
             QStringLiteral("Tabulku %1 nelze vytvořit: %2").arg(absolute, error.Text()));
     }
     // Renaming never replaces a file that appeared under the name meanwhile.
-    if (!QFile::rename(buildingPath, absolute)) {
-        QFile::remove(buildingPath);
+    if (!building.MoveToFreeName())
         throw VoriziError(
             QStringLiteral("Tabulku %1 nelze vytvořit: soubor už existuje.").arg(absolute));
-    }
 }
