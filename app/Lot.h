@@ -1,4 +1,5 @@
 #pragma once
+#include "game/Game.h"
 #include "platform/Image.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Timer.h"
@@ -23,6 +24,7 @@ class TIniFile;
 class TQuery;
 class TTable;
 class TWorkingFolder;
+class TComputerChoice;
 class QFrame;
 class QMenu;
 class QMenuBar;
@@ -78,26 +80,30 @@ public:
     QAction* Action10 = nullptr;
     QAction* LayoutAction(const QString& name) const;
 
+    // The game itself: cards, turns and scores, kept without widgets. The fields below name
+    // its state as the window has always named it.
+    TGame Game;
+
     // Window state; arrays are indexed from 1, position 0 means no card.
     QString ProgramFolder;
     QString TempFolder;
     bool PictureGame = true;
     bool AgainstComputer = false;
     bool SettingsGame = false;
-    bool ClickLock = false;
+    bool& ClickLock = Game.ClickLock;
     bool GameInProgress = false;
     bool BoardBuilt = false;
     int Level = 0;
-    int PlayerCount = 0;
+    int& PlayerCount = Game.PlayerCount;
     std::array<QString, 5> PlayerName;
-    std::array<int, 5> Score{};
-    int PairsFound = 0;
-    int CurrentPlayer = 1;
-    int FirstCard = 0;
-    int SecondCard = 0;
-    int CardCount = 0;
+    std::array<int, 5>& Score = Game.Score;
+    int& PairsFound = Game.PairsFound;
+    int& CurrentPlayer = Game.CurrentPlayer;
+    int& FirstCard = Game.FirstCard;
+    int& SecondCard = Game.SecondCard;
+    int& CardCount = Game.CardCount;
     int ColumnCount = 0;
-    std::array<int, 57> PairOfCard{};
+    std::array<int, 57>& PairOfCard = Game.PairOfCard;
     std::array<TImage*, 57> CardImage{};
     QStringList* MediaList = nullptr;
     std::array<TImage*, 57> FacePicture{};
@@ -158,7 +164,7 @@ public:
     int PickRandomCard(bool forFirst);
     /// The card a draw r (1..CardCount) gives: for the first card the nearest card below r
     /// (card 1 itself at r = 1), else the nearest at or above r; 0 when the draw finds none.
-    int PickCardFromDraw(int r, bool forFirst) const;
+    int PickCardFromDraw(int r, bool forFirst);
     void FirstCardLevel1();
     void FirstCardLevel2();
     void FirstCardLevel3();
@@ -185,8 +191,9 @@ private:
     // dialog puts it back (SetupBackup), so that the game on the board goes on as it was.
     auto GameSetupFields()
     {
-        return std::tie(PictureGame, AgainstComputer, SettingsGame, ClickLock, Level, PlayerCount,
-                        CardCount, PlayerName, PictureSet, PictureLayout, SoundLayout,
+        return std::tie(PictureGame, AgainstComputer, SettingsGame, Game.ClickLock, Level,
+                        Game.PlayerCount,
+                        Game.CardCount, PlayerName, PictureSet, PictureLayout, SoundLayout,
                         PictureShowMs, ExcerptMs, PictureSource, SongSource, ThemeNumber,
                         FullScreenStart, AutoPickPictures, AutoPickSongs);
     }
@@ -201,8 +208,7 @@ private:
     void OpenMediaListTable();
     void ReportUnusableMediaList(const QString& why);
     QString BoardReference() const;
-    bool RunQuery(const QStringList& lines);
-    int PositionOfPair(int pair);
+    TComputerChoice ComputerChoice();
     bool OnBoard(int position) const;
     void ReseedFromClock();
     int PositionOfCard(const QObject* card) const;
@@ -212,8 +218,6 @@ private:
     int NextCardByKey(int position, int key) const;
     void FocusNearestCard(int position);
     bool CardKeyPress(TImage* card, QKeyEvent* event);
-    int RememberedFirstCard(int level);
-    void SecondCardOfLevel(int level);
     void ShowComputerCard(int position, TImage* backdrop);
     void ReadPlayerNames(const TIniFile& ini);
     QStringList BuildSettingsMediaList();
@@ -224,8 +228,6 @@ private:
     void FreeBoard();
     void FreeBadges();
     void RedrawBadges();
-    void EmptyBoardTable();
-    void FillBoardTable();
     void CreateCards(int layout, bool visible);
     void ShowPictureFace(TImage* card, int position, TImage* backdrop);
     void TurnBack(int position, TImage* backdrop, bool ownPictures);

@@ -1,8 +1,8 @@
-// The computer opponent: the timers that pace its turn, and how each level chooses its two
-// cards. Levels 1 to 3 remember only what the board table says was turned; level 4 cheats.
+// The computer opponent in the window: the timers that pace its turn, and the cards it turns.
+// How each level chooses its cards lives in game/Computer, away from the widgets.
 #include "app/Lot.h"
 
-#include "app/Strategies.h"
+#include "game/Computer.h"
 #include "tables/Query.h"
 #include "tables/Table.h"
 
@@ -16,176 +16,70 @@ QString TLotF::BoardReference() const
     return QLatin1Char('"') + TempFolder + QStringLiteral("HRA.DAT\"");
 }
 
-bool TLotF::RunQuery(const QStringList& lines)
+TComputerChoice TLotF::ComputerChoice()
 {
-    Q1->ClearSQL();
-    for (const QString& line : lines)
-        Q1->AddLine(line);
-    Q1->Open();
-    return !Q1->Eof();
-}
-
-int TLotF::PositionOfPair(int pair)
-{
-    if (!tblHra || !tblHra->Active())
-        return 0;
-    tblHra->SetRange(pair);
-    const int position = tblHra->Eof() ? 0 : tblHra->FieldAsInteger(QStringLiteral("CISLO_PORADI"));
-    tblHra->CancelRange();
-    return position;
+    return TComputerChoice(Game, tblHra.get(), Q1.get(), BoardReference(), Random);
 }
 
 bool TLotF::OnBoard(int position) const
 {
-    return position >= 1 && position <= CardCount && CardImage[size_t(position)] &&
-           CardImage[size_t(position)]->Tag > 0;
+    return Game.OnBoard(position) && CardImage[size_t(position)];
 }
 
-int TLotF::PickCardFromDraw(int r, bool forFirst) const
+int TLotF::PickCardFromDraw(int r, bool forFirst)
 {
-    if (forFirst) {
-        // The nearest card below the draw; at 1, card 1 itself.
-        for (int p = r == 1 ? 1 : r - 1; p >= 1; --p)
-            if (OnBoard(p))
-                return p;
-    }
-    for (int p = r; p <= CardCount; ++p)
-        if (OnBoard(p))
-            return (!forFirst && p == FirstCard) ? 0 : p;
-    return 0;
+    return ComputerChoice().CardFromDraw(r, forFirst);
 }
 
 int TLotF::PickRandomCard(bool forFirst)
 {
-    // A board without a card to pick would draw forever; a turn always has two cards left.
-    int eligible = 0;
-    for (int p = 1; p <= CardCount; ++p)
-        if (OnBoard(p) && (forFirst || p != FirstCard))
-            ++eligible;
-    if (eligible == 0)
-        return 0;
-    for (;;) {
-        ReseedFromClock();
-        const int r = 1 + int(Random.bounded(CardCount));
-        if (const int card = PickCardFromDraw(r, forFirst))
-            return card;
-    }
-}
-
-int TLotF::RememberedFirstCard(int level)
-{
-    if (!RunQuery(Strategy::PairSummary(BoardReference(), Strategy::FirstCardHaving(level))))
-        return 0;
-    return PositionOfPair(Q1->FieldAsInteger(QStringLiteral("CISLO_PARU")));
+    return ComputerChoice().RandomCard(forFirst);
 }
 
 void TLotF::FirstCardLevel1()
 {
-    const int card = RememberedFirstCard(1);
-    FirstCard = card ? card : PickRandomCard(true);
+    FirstCard = ComputerChoice().FirstCardOfLevel(1);
 }
 
 void TLotF::FirstCardLevel2()
 {
-    const int card = RememberedFirstCard(2);
-    FirstCard = card ? card : PickRandomCard(true);
+    FirstCard = ComputerChoice().FirstCardOfLevel(2);
 }
 
 void TLotF::FirstCardLevel3()
 {
-    if (const int card = RememberedFirstCard(3)) {
-        FirstCard = card;
-        return;
-    }
-    // Nothing remembered: open a card nobody has seen, early in the game one whose partner
-    // is unseen as well.
-    const int seen = RunQuery(Strategy::SeenCardCount(BoardReference()))
-                         ? Q1->FieldAsInteger(QStringLiteral("POC"))
-                         : 0;
-    if (seen + 1 < CardCount / 2) {
-        FirstCard = RunQuery(Strategy::UnseenPairs(BoardReference()))
-                        ? Q1->FieldAsInteger(QStringLiteral("PORADI"))
-                        : PickRandomCard(true);
-    } else {
-        FirstCard = RunQuery(Strategy::UnseenCards(BoardReference()))
-                        ? Q1->FieldAsInteger(QStringLiteral("CISLO_PORADI"))
-                        : PickRandomCard(true);
-    }
+    FirstCard = ComputerChoice().FirstCardOfLevel(3);
 }
 
 void TLotF::FirstCardLevel4()
 {
-    for (int p = 1; p <= CardCount; ++p)
-        if (OnBoard(p)) {
-            FirstCard = p;
-            return;
-        }
+    if (const int card = ComputerChoice().FirstCardOfLevel(4))
+        FirstCard = card;
 }
 
 int TLotF::PartnerCard(int pair, bool withCountTest)
 {
-    if (!tblHra || !tblHra->Active()) // without its table the cheat cannot read the board
-        return PickRandomCard(false);
-    auto acceptable = [&] {
-        return tblHra->FieldAsInteger(QStringLiteral("CISLO_PORADI")) != FirstCard &&
-               tblHra->FieldAsInteger(QStringLiteral("UHADNUTA")) == 0 &&
-               (!withCountTest || tblHra->FieldAsInteger(QStringLiteral("POCET_OTOC")) > 0);
-    };
-    int card = 0;
-    tblHra->SetRange(pair);
-    if (!tblHra->Eof() && acceptable()) {
-        card = tblHra->FieldAsInteger(QStringLiteral("CISLO_PORADI"));
-    } else if (!tblHra->Eof()) {
-        tblHra->Next();
-        if (!tblHra->Eof() && acceptable())
-            card = tblHra->FieldAsInteger(QStringLiteral("CISLO_PORADI"));
-    }
-    tblHra->CancelRange();
-    return card ? card : PickRandomCard(false);
-}
-
-void TLotF::SecondCardOfLevel(int level)
-{
-    const int pair = PairOfCard[size_t(FirstCard)];
-    if (RunQuery(Strategy::PairSummary(BoardReference(), Strategy::SecondCardHaving(level, pair)))) {
-        SecondCard = PartnerCard(pair, true);
-        return;
-    }
-    if (level < 3) {
-        SecondCard = PickRandomCard(false);
-        return;
-    }
-    // Level 3 does not open an unknown card when the partner is unseen: it spends the turn on
-    // a card it has seen before, chosen at random.
-    if (!RunQuery(Strategy::SeenCardsBesides(BoardReference(), FirstCard))) {
-        SecondCard = PickRandomCard(false);
-        return;
-    }
-    const int rows = Q1->RecordCount();
-    const int k = int(Random.bounded(rows));
-    for (int i = 0; i < k; ++i)
-        Q1->Next();
-    SecondCard = Q1->FieldAsInteger(QStringLiteral("CISLO_PORADI"));
+    return ComputerChoice().PartnerCard(pair, withCountTest);
 }
 
 void TLotF::SecondCardLevel1()
 {
-    SecondCardOfLevel(1);
+    SecondCard = ComputerChoice().SecondCardOfLevel(1);
 }
 
 void TLotF::SecondCardLevel2()
 {
-    SecondCardOfLevel(2);
+    SecondCard = ComputerChoice().SecondCardOfLevel(2);
 }
 
 void TLotF::SecondCardLevel3()
 {
-    SecondCardOfLevel(3);
+    SecondCard = ComputerChoice().SecondCardOfLevel(3);
 }
 
 void TLotF::SecondCardLevel4()
 {
-    SecondCard = PartnerCard(PairOfCard[size_t(FirstCard)], false);
+    SecondCard = ComputerChoice().SecondCardOfLevel(4);
 }
 
 void TLotF::ShowComputerCard(int position, TImage* backdrop)
@@ -226,6 +120,7 @@ void TLotF::ComputerFirstCard()
     }
     if (!OnBoard(FirstCard))
         return;
+    Game.TurnFirst(FirstCard);
     ShowComputerCard(FirstCard, panelCB1);
     RecordCardTurn(PairOfCard[size_t(FirstCard)], FirstCard, kComputer, false);
     TimerPC->Tag = 1;
@@ -252,6 +147,7 @@ void TLotF::ComputerSecondCard()
     }
     if (!OnBoard(SecondCard))
         return;
+    Game.TurnSecond(SecondCard);
     if (!PictureGame)
         Timer1Audio->SetEnabled(false);
     ShowComputerCard(SecondCard, panelCB2);

@@ -3,7 +3,9 @@
 #include "app/Lot.h"
 
 #include "app/func.h"
+#include "game/BoardTable.h"
 #include "game/Deal.h"
+#include "game/Random.h"
 #include "dialogs/Zpravap.h"
 #include "look/PictureFile.h"
 #include "look/PictureSets.h"
@@ -21,7 +23,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-#include <chrono>
 
 namespace {
 constexpr int kCardSize = 90;
@@ -29,7 +30,7 @@ constexpr int kCardSize = 90;
 
 void TLotF::ReseedFromClock()
 {
-    Random.seed(quint32(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    Random.seed(NextSeed());
 }
 
 void TLotF::ResetScores(bool labelsOnly)
@@ -40,9 +41,7 @@ void TLotF::ResetScores(bool labelsOnly)
                 Badge[size_t(p)]->SetCount(0);
         return;
     }
-    PairOfCard.fill(0);
-    for (int p = 1; p <= PlayerCount && p <= 4; ++p)
-        Score[size_t(p)] = 0;
+    Game.ResetScores(PlayerCount);
 }
 
 void TLotF::FreeBoard()
@@ -58,34 +57,6 @@ void TLotF::FreeBadges()
     for (TfrmScoreF*& badge : Badge) {
         delete badge;
         badge = nullptr;
-    }
-}
-
-void TLotF::EmptyBoardTable()
-{
-    if (!tblHra || !tblHra->Active())
-        return;
-    tblHra->First();
-    while (!tblHra->Eof())
-        tblHra->Delete();
-}
-
-void TLotF::FillBoardTable()
-{
-    if (!tblHra || !tblHra->Active())
-        return;
-    for (int i = 1; i <= CardCount; ++i) {
-        tblHra->Insert();
-        tblHra->SetField(QStringLiteral("CISLO_PARU"), PairOfCard[size_t(i)]);
-        tblHra->SetField(QStringLiteral("CISLO_PORADI"), i);
-        tblHra->SetField(QStringLiteral("HRAC"), 0);
-        tblHra->SetField(QStringLiteral("POCET_OTOC"), 0);
-        tblHra->SetField(QStringLiteral("UHADNUTA"), 0);
-        try {
-            tblHra->Post();
-        } catch (const std::exception&) {
-            tblHra->Cancel(); // the card stays on the board without its row
-        }
     }
 }
 
@@ -124,7 +95,8 @@ void TLotF::DealBoard(int layout, bool visible)
     BoardBuilt = false;
     FreeBoard(); // no card of an earlier board may stay behind on the panel
     ResetScores(false);
-    EmptyBoardTable();
+    if (tblHra && tblHra->Active())
+        EmptyBoardTable(*tblHra);
     ClickLock = false;
     Timer2Karta->SetEnabled(false);
     TimerPC->SetEnabled(false);
@@ -157,8 +129,7 @@ void TLotF::DealBoard(int layout, bool visible)
     const std::vector<int> deck = SettingsGame ? DealSettingsPairs(CardCount, Random)
                                                : DealMenuPairs(CardCount, pool, Random);
     CreateCards(layout, visible);
-    for (int i = 1; i <= CardCount; ++i)
-        PairOfCard[size_t(i)] = deck[size_t(i)];
+    Game.Deal(deck, CardCount);
 
     FreeBadges();
     for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
@@ -171,11 +142,8 @@ void TLotF::DealBoard(int layout, bool visible)
         badge->show();
         Badge[size_t(p)] = badge;
     }
-    FillBoardTable();
-    CurrentPlayer = 1;
-    FirstCard = 0;
-    SecondCard = 0;
-    PairsFound = 0;
+    if (tblHra && tblHra->Active())
+        FillBoardTable(*tblHra, PairOfCard, CardCount);
     ResetScores(true);
     panelCB1->hide();
     panelCB2->hide();
@@ -229,24 +197,8 @@ void TLotF::RedrawBadges()
 
 void TLotF::RecordCardTurn(int pair, int position, int player, bool found)
 {
-    if (!tblHra || !tblHra->Active() || !tblHra->FindKey(pair, position))
-        return;
-    const int turns = tblHra->FieldAsInteger(QStringLiteral("POCET_OTOC"));
-    tblHra->Edit();
-    tblHra->SetField(QStringLiteral("CISLO_PARU"), pair);
-    tblHra->SetField(QStringLiteral("CISLO_PORADI"), position);
-    tblHra->SetField(QStringLiteral("HRAC"), player);
-    if (found) {
-        tblHra->SetField(QStringLiteral("UHADNUTA"), 1);
-    } else {
-        tblHra->SetField(QStringLiteral("POCET_OTOC"), turns + 1);
-        tblHra->SetField(QStringLiteral("UHADNUTA"), 0);
-    }
-    try {
-        tblHra->Post();
-    } catch (const std::exception&) {
-        tblHra->Cancel();
-    }
+    if (tblHra && tblHra->Active())
+        ::RecordCardTurn(*tblHra, pair, position, player, found);
 }
 
 void TLotF::FitOwnPicture(TImage* card, const QString& file, TImage* backdrop)
@@ -311,18 +263,19 @@ void TLotF::Image1Click(TImage* card)
     if (Timer2Karta->Enabled())
         Timer2KartaTimer();
     const int position = card->Tag;
-    if (FirstCard == 0 && position != 0) {
-        FirstCard = position;
+    const TClickTurns turns = Game.ClickTurns(position);
+    if (turns == TClickTurns::FirstCard) {
+        Game.TurnFirst(position);
         try {
             ShowPictureFace(card, position, panelCB1);
             RecordCardTurn(PairOfCard[size_t(position)], FirstCard, CurrentPlayer, false);
         } catch (const std::exception&) {
             // The card counts as turned and keeps its back; the turn goes on.
         }
-    } else if (SecondCard == 0 && position != 0 && position != FirstCard) {
+    } else if (turns == TClickTurns::SecondCard) {
         if (AgainstComputer)
             ClickLock = true;
-        SecondCard = position;
+        Game.TurnSecond(position);
         try {
             ShowPictureFace(card, position, panelCB2);
         } catch (const std::exception&) {
@@ -330,7 +283,7 @@ void TLotF::Image1Click(TImage* card)
             // evaluation after the usual wait.
             card->SetPicture(imgKarta->Picture());
         }
-        if (PairOfCard[size_t(FirstCard)] == PairOfCard[size_t(SecondCard)])
+        if (Game.SecondMatchesFirst())
             ClickLock = false;
         RecordCardTurn(PairOfCard[size_t(position)], SecondCard, CurrentPlayer, false);
         Timer2Karta->SetEnabled(true);
@@ -345,21 +298,22 @@ void TLotF::Image1aClick(TImage* card)
         return;
     }
     const int position = card->Tag;
-    if (FirstCard == 0 && position != 0) {
-        FirstCard = position;
+    const TClickTurns turns = Game.ClickTurns(position);
+    if (turns == TClickTurns::FirstCard) {
+        Game.TurnFirst(position);
         PlayCardSong(PairOfCard[size_t(position)]);
         card->SetPicture(imgKartaNota->Picture());
         DescribeCard(position, true);
         RecordCardTurn(PairOfCard[size_t(position)], FirstCard, CurrentPlayer, false);
-    } else if (SecondCard == 0 && position != 0 && position != FirstCard) {
+    } else if (turns == TClickTurns::SecondCard) {
         if (AgainstComputer)
             ClickLock = true;
-        SecondCard = position;
+        Game.TurnSecond(position);
         Timer1Audio->SetEnabled(false);
         PlayCardSong(PairOfCard[size_t(position)]);
         card->SetPicture(imgKartaNota->Picture());
         DescribeCard(position, true);
-        if (PairOfCard[size_t(FirstCard)] == PairOfCard[size_t(SecondCard)])
+        if (Game.SecondMatchesFirst())
             ClickLock = false;
         RecordCardTurn(PairOfCard[size_t(position)], SecondCard, CurrentPlayer, false);
         Timer2Karta->SetEnabled(true);
@@ -374,12 +328,13 @@ void TLotF::TurnBack(int position, TImage* backdrop, bool ownPictures)
     TImage* card = CardImage[size_t(position)];
     if (!card)
         return;
-    if (card->Tag != 0)
+    const bool found = Game.IsFound(position);
+    if (!found)
         card->SetPicture(imgKarta->Picture());
     DescribeCard(position, false);
     if (ownPictures)
         card->setGeometry(backdrop->x(), backdrop->y(), kCardSize, kCardSize);
-    else if (card->Tag != 0)
+    else if (!found)
         card->resize(kCardSize, kCardSize);
 }
 
@@ -392,40 +347,33 @@ void TLotF::Timer2KartaTimer()
         return;
     TImage* first = CardImage[size_t(FirstCard)];
     TImage* second = CardImage[size_t(SecondCard)];
-    const int pair = PairOfCard[size_t(FirstCard)];
-    if (pair == PairOfCard[size_t(SecondCard)]) {
-        first->Tag = 0;
-        second->Tag = 0;
-        ++PairsFound;
-        const int score = ++Score[size_t(CurrentPlayer)];
+    const TTurnResult turn = Game.Evaluate();
+    if (turn.pair) {
         const bool hadFocus = first->hasFocus() || second->hasFocus();
         first->hide();
         second->hide();
         if (hadFocus) // the keyboard stays on the board
-            FocusNearestCard(SecondCard);
-        RecordCardTurn(pair, FirstCard, CurrentPlayer, true);
-        RecordCardTurn(pair, SecondCard, CurrentPlayer, true);
-        if (TfrmScoreF* badge = Badge[size_t(CurrentPlayer)])
-            badge->AddFoundPair(score, first);
+            FocusNearestCard(turn.second);
+        RecordCardTurn(turn.pairNumber, turn.first, turn.player, true);
+        RecordCardTurn(turn.pairNumber, turn.second, turn.player, true);
+        if (TfrmScoreF* badge = Badge[size_t(turn.player)])
+            badge->AddFoundPair(turn.score, first);
         if (!PictureGame)
-            first->Hint = CardSongPath(pair);
+            first->Hint = CardSongPath(turn.pairNumber);
     }
-    if (PairsFound == CardCount / 2) {
+    if (turn.gameOver) {
         EndGame();
         return;
     }
     const bool ownPictures = PictureGame && SettingsGame && PictureSource > 0;
-    TurnBack(FirstCard, panelCB1, ownPictures);
-    TurnBack(SecondCard, panelCB2, ownPictures);
+    TurnBack(turn.first, panelCB1, ownPictures);
+    TurnBack(turn.second, panelCB2, ownPictures);
     if (ownPictures) {
         panelCB1->hide();
         panelCB2->hide();
     }
-    if (first->Tag != 0 || second->Tag != 0) { // a miss: the turn passes on
-        FirstCard = 0;
-        SecondCard = 0;
-        ShowScoreAndNext(CurrentPlayer, Score[size_t(CurrentPlayer)]);
-        CurrentPlayer = CurrentPlayer < PlayerCount ? CurrentPlayer + 1 : 1;
+    if (!turn.pair) { // a miss: the turn has passed on
+        ShowScoreAndNext(turn.player, Score[size_t(turn.player)]);
         if (AgainstComputer) {
             if (TimerPC->Tag == 0) {
                 TimerPC->Tag = 1;
@@ -438,8 +386,7 @@ void TLotF::Timer2KartaTimer()
         }
         return;
     }
-    FirstCard = 0; // a pair: the same player goes on
-    SecondCard = 0;
+    // A pair: the same player goes on.
     if (TfrmScoreF* badge = Badge[size_t(CurrentPlayer)])
         badge->SetCount(Score[size_t(CurrentPlayer)]);
     if (AgainstComputer && ClickLock)

@@ -38,7 +38,7 @@ public:
     // A remembered pair if there is one, else an unknown card and, if remembered, its partner.
     std::pair<int, int> Choose(const TLotF& window)
     {
-        auto onBoard = [&](int p) { return window.CardImage[size_t(p)]->Tag > 0; };
+        auto onBoard = [&](int p) { return window.Game.OnBoard(p); };
         std::map<int, int> byPair;
         for (const auto& [position, pair] : memory_) {
             if (!onBoard(position))

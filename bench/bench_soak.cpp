@@ -66,17 +66,17 @@ void PlayOneGame(TLotF& window, int game)
         }
         int first = 0;
         for (int p = 1; p <= window.CardCount && !first; ++p)
-            if (window.CardImage[size_t(p)]->Tag > 0)
+            if (window.Game.OnBoard(p))
                 first = p;
         int second = 0;
         const bool miss = ++turn % 3 == 0;
         for (int p = 1; p <= window.CardCount && !second; ++p)
-            if (p != first && window.CardImage[size_t(p)]->Tag > 0 &&
+            if (p != first && window.Game.OnBoard(p) &&
                 (window.PairOfCard[size_t(p)] == window.PairOfCard[size_t(first)]) != miss)
                 second = p;
         if (!second) // only the last pair is left: no miss possible
             for (int p = first + 1; p <= window.CardCount && !second; ++p)
-                if (window.CardImage[size_t(p)]->Tag > 0)
+                if (window.Game.OnBoard(p))
                     second = p;
         auto click = [&](int p) {
             picture ? window.Image1Click(window.CardImage[size_t(p)])

@@ -3,7 +3,8 @@
 // refilling of the board table. Each beside the same work over a plain vector.
 #include "Figures.h"
 
-#include "app/Strategies.h"
+#include "game/BoardTable.h"
+#include "game/Strategies.h"
 #include "tables/Query.h"
 #include "tables/Table.h"
 #include "tables/TableDefs.h"
@@ -74,22 +75,13 @@ std::vector<TCard> HalfPlayedBoard()
 
 void Fill(TTable& hra, const std::vector<TCard>& cards)
 {
-    for (const TCard& card : cards) {
-        hra.Insert();
-        hra.SetField(QStringLiteral("CISLO_PARU"), card.pair);
-        hra.SetField(QStringLiteral("CISLO_PORADI"), card.position);
-        hra.SetField(QStringLiteral("HRAC"), 0);
-        hra.SetField(QStringLiteral("POCET_OTOC"), card.turns);
-        hra.SetField(QStringLiteral("UHADNUTA"), card.found);
-        hra.Post();
-    }
+    for (const TCard& card : cards)
+        AddBoardRow(hra, {card.pair, card.position, 0, card.turns, card.found != 0});
 }
 
 void Empty(TTable& hra)
 {
-    hra.First();
-    while (!hra.Eof())
-        hra.Delete();
+    EmptyBoardTable(hra);
 }
 
 // One statement as the opponent sends it: new text line by line, open, read the first row.

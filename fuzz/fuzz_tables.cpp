@@ -2,7 +2,7 @@
 // opponent's statements with any numbers in them, and table files someone else may have
 // damaged (pisne.dat is the family's own). Everything must work or raise a VoriziError.
 #include "FuzzSupport.h"
-#include "app/Strategies.h"
+#include "game/Strategies.h"
 #include "platform/Error.h"
 #include "tables/Query.h"
 #include "tables/Table.h"

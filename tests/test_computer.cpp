@@ -1,7 +1,8 @@
 // The computer opponent: its card choices at each level, decided from the board table, and
 // whole games against it through the real handlers.
 #include "app/Lot.h"
-#include "app/Strategies.h"
+#include "game/BoardTable.h"
+#include "game/Strategies.h"
 #include "support/GameSupport.h"
 #include "support/ModalDriver.h"
 #include "support/TestFolders.h"
@@ -39,21 +40,14 @@ void Lay(TLotF& window, int level, const Board& board)
     window.Level = level;
     window.DealBoard(board.pairs.size() == 12 ? 0 : 2, true);
     TTable& table = *window.tblHra;
-    for (table.First(); !table.Eof();)
-        table.Delete();
+    EmptyBoardTable(table);
     for (int i = 1; i <= board.pairs.size(); ++i) {
         const int pair = board.pairs[i - 1];
         const bool found = board.found.contains(pair);
         window.PairOfCard[size_t(i)] = pair;
-        window.CardImage[size_t(i)]->Tag = found ? 0 : i;
+        window.Game.SetFound(i, found);
         window.CardImage[size_t(i)]->setVisible(!found);
-        table.Insert();
-        table.SetField(QStringLiteral("CISLO_PARU"), pair);
-        table.SetField(QStringLiteral("CISLO_PORADI"), i);
-        table.SetField(QStringLiteral("HRAC"), 0);
-        table.SetField(QStringLiteral("POCET_OTOC"), board.turns.value(i - 1));
-        table.SetField(QStringLiteral("UHADNUTA"), found ? 1 : 0);
-        table.Post();
+        QVERIFY(AddBoardRow(table, {pair, i, 0, int(board.turns.value(i - 1)), found}));
     }
 }
 
@@ -187,7 +181,7 @@ void TestComputer::firstCard()
         default:
             window.FirstCardLevel4();
         }
-        QVERIFY(window.CardImage[size_t(window.FirstCard)]->Tag > 0);
+        QVERIFY(window.Game.OnBoard(window.FirstCard));
         chosen << window.FirstCard;
     }
     if (expected)
@@ -238,7 +232,7 @@ void TestComputer::secondCard()
             window.SecondCardLevel4();
         }
         QVERIFY(window.SecondCard != 1);
-        QVERIFY(window.CardImage[size_t(window.SecondCard)]->Tag > 0);
+        QVERIFY(window.Game.OnBoard(window.SecondCard));
         chosen << window.SecondCard;
     }
     if (expected)
@@ -397,7 +391,7 @@ void TestComputer::wholeGamesAgainstEveryLevel()
         QVERIFY(!window.ClickLock);
         int clicked = 0;
         for (int i = 1; i <= window.CardCount && clicked < 2; ++i)
-            if (window.CardImage[size_t(i)]->Tag > 0) {
+            if (window.Game.OnBoard(i)) {
                 window.Image1Click(window.CardImage[size_t(i)]);
                 ++clicked;
             }

@@ -46,7 +46,7 @@ void ExpectWinners(QString& winner)
 void FindAllPairs(TLotF& window)
 {
     for (int p = 1; p <= window.CardCount; ++p) {
-        if (window.CardImage[size_t(p)]->Tag == 0)
+        if (window.Game.IsFound(p))
             continue;
         window.CardImage[size_t(p)]->Clicked();
         window.CardImage[size_t(PartnerOf(window, p))]->Clicked();
@@ -227,13 +227,13 @@ void TestFamilyPaths::picturesThatCannotBeShownStillMakeAGame()
     // Turned back, it lies where it lay, and the turn passed on.
     QCOMPARE(badCard->geometry(), cell);
     QVERIFY(badCard->isVisible());
-    QCOMPARE(badCard->Tag, bad);
+    QVERIFY(!window.Game.IsFound(bad));
     QCOMPARE(window.CurrentPlayer, 2);
     // Its pair is found like any other, and every pair to the announcement; no more messages.
     badCard->Clicked();
     window.CardImage[size_t(partner)]->Clicked();
     QVERIFY(FireTimer(*window.Timer2Karta));
-    QCOMPARE(badCard->Tag, 0);
+    QVERIFY(window.Game.IsFound(bad));
     QCOMPARE(window.Score[2], 1);
     QString winner;
     ExpectWinners(winner);

@@ -77,7 +77,7 @@ void TestKeyboard::arrowsSkipFoundCards()
     DealForPeople(window, 0, {QStringLiteral("Eva"), QStringLiteral("Adam")}, true);
     window.PairOfCard[6] = window.PairOfCard[7] = 99;
     for (int p : {6, 7}) {
-        window.CardImage[size_t(p)]->Tag = 0;
+        window.Game.SetFound(p, true);
         window.CardImage[size_t(p)]->hide();
     }
     window.CardImage[size_t(from)]->setFocus();
@@ -107,7 +107,7 @@ void TestKeyboard::wholeGameWithTheKeyboardOnly()
         CloseBox(dialog);
     });
     for (int p = 1; p <= 12; ++p) {
-        if (window.CardImage[size_t(p)]->Tag == 0)
+        if (window.Game.IsFound(p))
             continue;
         Turn(window, p);
         Turn(window, PartnerOf(window, p));

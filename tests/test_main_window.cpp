@@ -401,7 +401,7 @@ void TestMainWindow::resizeMovesEveryCardByHalfTheGrowth()
         window.CardImage[i]->Tag = i;
         window.CardImage[i]->move(CardPositionAfterResize(i, 8, 56, QSize(855, 799)));
     }
-    window.CardImage[10]->Tag = 0;
+    window.Game.SetFound(10, true);
     window.CardImage[10]->hide();
     window.BoardBuilt = true;
     window.resize(window.size() + QSize(100, 60));

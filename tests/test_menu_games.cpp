@@ -180,7 +180,7 @@ void TestMenuGames::konec()
     if (finished) {
         OnNextModal([](QWidget* winners) { CloseBox(winners); });
         for (int i = 1; i <= 12; ++i) {
-            if (window.CardImage[size_t(i)]->Tag == 0)
+            if (window.Game.IsFound(i))
                 continue;
             window.Image1Click(window.CardImage[size_t(i)]);
             window.Image1Click(window.CardImage[size_t(PartnerOf(window, i))]);

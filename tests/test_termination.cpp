@@ -82,7 +82,7 @@ void EnterState(TLotF& window, const QString& state)
         WhenModalOpens([](QWidget*) { Say("ready"); });
         // The last pair opens the winners' window, whose loop runs inside the handler.
         for (int i = 1; i <= window.CardCount; ++i) {
-            if (window.CardImage[size_t(i)]->Tag == 0)
+            if (window.Game.IsFound(i))
                 continue;
             window.Image1Click(window.CardImage[size_t(i)]);
             window.Image1Click(window.CardImage[size_t(PartnerOf(window, i))]);

@@ -72,7 +72,7 @@ void TestTurns::wholePictureGameOfTwo()
     QCOMPARE(window.Score[1], 1);
     QCOMPARE(window.CurrentPlayer, 1);
     QVERIFY(!Card(window, a)->isVisible() && !Card(window, b)->isVisible());
-    QCOMPARE(Card(window, a)->Tag, 0);
+    QVERIFY(window.Game.IsFound(a));
     QCOMPARE(window.Badge[1]->FoundCount, 1);
     QCOMPARE(window.Badge[1]->FoundList[1], Card(window, a));
     QCOMPARE(window.Badge[1]->lblUhod->text(), QStringLiteral("1"));
@@ -94,7 +94,7 @@ void TestTurns::wholePictureGameOfTwo()
     // A third click while two wait: they are evaluated, and the card turns for Adam.
     int e = 0;
     for (int i = 1; i <= 12 && e == 0; ++i)
-        if (i != c && i != d && Card(window, i)->Tag != 0)
+        if (i != c && i != d && !window.Game.IsFound(i))
             e = i;
     window.Image1Click(Card(window, e));
     QVERIFY(!window.Timer2Karta->Enabled());
@@ -117,7 +117,7 @@ void TestTurns::wholePictureGameOfTwo()
     window.Image1Click(Card(window, PartnerOf(window, e)));
     FireTimer(*window.Timer2Karta);
     for (int i = 1; i <= 12; ++i) {
-        if (Card(window, i)->Tag == 0)
+        if (window.Game.IsFound(i))
             continue;
         const auto [x, y] = PositionsOfPair(window, window.PairOfCard[size_t(i)]);
         window.Image1Click(Card(window, x));

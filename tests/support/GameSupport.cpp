@@ -28,7 +28,7 @@ std::pair<int, int> TwoDifferentCards(const TLotF& window)
 {
     for (int i = 1; i <= window.CardCount; ++i)
         for (int j = i + 1; j <= window.CardCount; ++j)
-            if (window.CardImage[size_t(i)]->Tag != 0 && window.CardImage[size_t(j)]->Tag != 0 &&
+            if (!window.Game.IsFound(i) && !window.Game.IsFound(j) &&
                 window.PairOfCard[size_t(i)] != window.PairOfCard[size_t(j)])
                 return {i, j};
     return {0, 0};

@@ -1,4 +1,4 @@
-#include "app/Strategies.h"
+#include "game/Strategies.h"
 
 namespace Strategy {
 
