@@ -203,6 +203,9 @@ void TestLook::pictureCaptions_data()
     QTest::newRow("children's 1") << 0 << 1 << QStringLiteral("Noemova archa");
     QTest::newRow("children's 4, the small picture") << 0 << 4 << QStringLiteral("dobrý pastýř");
     QTest::newRow("children's 28") << 0 << 28 << QStringLiteral("Mojžíš v košíku");
+    QTest::newRow("Advent 8, the devil's rod") << 1 << 8 << QStringLiteral("metla");
+    QTest::newRow("Advent 11, not the Christmas gingerbread man")
+        << 1 << 11 << QStringLiteral("perníkové srdce");
     QTest::newRow("Advent 12") << 1 << 12 << QStringLiteral("palčáky");
     QTest::newRow("Advent 18") << 1 << 18 << QStringLiteral("mitra svatého Mikuláše");
     QTest::newRow("Christmas 3") << 2 << 3 << QStringLiteral("betlém");

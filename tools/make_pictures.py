@@ -665,6 +665,108 @@ def draw_paper_chain():
     return finish(img)
 
 
+def draw_birch_rod():
+    """The devil's birch rod from St Nicholas's evening: a bundle of thin twigs fanning
+    out, the handle bound with a red ribbon and a bow."""
+    img, d = canvas()
+    rnd = random.Random(11)
+    browns = ("#4A2A12", "#6B3D1C", "#5A3318", "#7E4A24")
+    bx, by = 512, 650  # where the bundle is tied
+    # the twigs: fanning out above the ribbon, each a little bent, with short side shoots
+    for i in range(23):
+        t = i / 22
+        ang = math.radians(-30 + 60 * t + rnd.uniform(-3, 3))
+        length = rnd.uniform(520, 620) * (1 - 0.25 * abs(t - 0.5))
+        bend = rnd.uniform(-0.25, 0.25)
+        pts = []
+        for k in range(11):
+            u = k / 10
+            a = ang + bend * u * u
+            pts.append((bx + (t - 0.5) * 60 + length * u * math.sin(a), by - length * u * math.cos(a)))
+        colour = rgba(browns[i % 4])
+        d.line(pts, fill=colour, width=16 if i % 3 else 20, joint="curve")
+        for k in (5, 7, 8):  # side shoots leaning outwards
+            if rnd.random() < 0.6:
+                x, y = pts[k]
+                side = 1 if ang > 0 else -1
+                a2 = ang + side * math.radians(rnd.uniform(25, 40))
+                n = rnd.uniform(60, 110)
+                d.line([(x, y), (x + n * math.sin(a2), y - n * math.cos(a2))], fill=colour, width=10)
+    # the bound handle below, its cut ends at the bottom
+    d.polygon([(bx - 62, by - 40), (bx + 62, by - 40), (bx + 50, 990), (bx - 50, 990)], fill=rgba("#5A3318"))
+    for k in range(-4, 5):
+        d.line([(bx + k * 13, by), (bx + k * 10.5, 985)], fill=rgba(browns[k % 4]), width=8)
+    for k in range(-4, 5):
+        d.ellipse((bx + k * 10.5 - 7, 978, bx + k * 10.5 + 7, 994), fill=rgba("#C99A63"))
+    # the red ribbon: a band round the bundle and a bow with two tails
+    red, dark = rgba("#D32F2F"), rgba("#9A1B1B")
+    d.rounded_rectangle((bx - 80, by - 50, bx + 80, by + 40), radius=14, fill=red)
+    d.line([(bx - 80, by - 8), (bx + 80, by - 8)], fill=dark, width=8)
+    d.polygon([(bx - 10, by + 10), (bx - 140, by + 260), (bx - 90, by + 250), (bx - 70, by + 290), (bx + 10, by + 30)],
+              fill=red)
+    d.polygon([(bx + 10, by + 10), (bx + 150, by + 230), (bx + 100, by + 230), (bx + 90, by + 275), (bx - 10, by + 30)],
+              fill=rgba("#E53935"))
+    for side in (-1, 1):  # the two loops, their insides showing darker
+        rotated_ellipse(img, bx + side * 120, by - 40, 240, 130, -side * 20, red, outline=dark, width=12)
+        rotated_ellipse(img, bx + side * 105, by - 36, 130, 52, -side * 20, dark)
+    d = ImageDraw.Draw(img)
+    d.ellipse((bx - 44, by - 78, bx + 44, by + 4), fill=rgba("#E53935"), outline=dark, width=10)
+    img = img.rotate(-32, resample=BICUBIC, center=(512, 560))
+    return finish(img)
+
+
+def heart_points(cx, cy, size, n=200):
+    """A heart size wide, its middle at (cx, cy)."""
+    k = size / 34
+    return [(cx + k * 16 * math.sin(t) ** 3,
+             cy - k * (13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)))
+            for t in (2 * math.pi * i / n for i in range(n))]
+
+
+def draw_gingerbread_heart():
+    """An iced gingerbread heart hung on a red ribbon: white icing lines along its edge,
+    a flower in the middle."""
+    img, d = canvas()
+    cx, cy = 512, 640
+    red, dark = rgba("#D32F2F"), rgba("#9A1B1B")
+    # the ribbon loop it hangs by, fixed behind the dip between the two lobes
+    loop = [(512 + 150 * math.sin(t) * math.sin(t / 2), 530 - 245 * (1 - math.cos(t)))
+            for t in (2 * math.pi * i / 80 for i in range(81))]
+    d.line(loop, fill=red, width=40, joint="curve")
+    d.polygon(heart_points(cx + 14, cy + 22, 880), fill=rgba("#6E3510"))  # its thickness
+    d.polygon(heart_points(cx, cy, 880), fill=rgba("#A8561E"))
+    sheen = Image.new("RGBA", (S, S), rgba("#D08040", 0))
+    ImageDraw.Draw(sheen).ellipse((200, 380, 560, 640), fill=rgba("#D08040", 150))
+    sheen = sheen.filter(ImageFilter.GaussianBlur(50))
+    inside = Image.new("L", (S, S), 0)
+    ImageDraw.Draw(inside).polygon(heart_points(cx, cy, 880), fill=255)
+    sheen.putalpha(ImageChops.multiply(sheen.getchannel("A"), inside))
+    img.alpha_composite(sheen)
+    d = ImageDraw.Draw(img)
+    icing = rgba("#FFFFFF")
+    # icing: a line inside the edge, dots between it and the edge, a flower in the middle
+    line = heart_points(cx, cy + 6, 700, n=240)
+    d.line(line + [line[0]], fill=icing, width=20, joint="curve")
+    for x, y in heart_points(cx, cy + 2, 800, n=30)[1:]:
+        d.ellipse((x - 15, y - 15, x + 15, y + 15), fill=icing)
+    fx, fy = cx, cy + 40
+    for k in range(6):
+        a = 2 * math.pi * k / 6 - math.pi / 2
+        rotated_ellipse(img, fx + 78 * math.cos(a), fy + 78 * math.sin(a), 120, 64, -math.degrees(a),
+                        (255, 255, 255, 0), outline=icing, width=18)
+    d = ImageDraw.Draw(img)
+    d.ellipse((fx - 36, fy - 36, fx + 36, fy + 36), fill=rgba("#E53935"), outline=icing, width=12)
+    # a little bow where the ribbon meets the heart
+    bx, by = 512, 505
+    for side in (-1, 1):
+        rotated_ellipse(img, bx + side * 62, by, 120, 70, -side * 15, red, outline=dark, width=10)
+    d = ImageDraw.Draw(img)
+    d.polygon([(bx - 8, by), (bx - 60, by + 110), (bx - 20, by + 100)], fill=red)
+    d.polygon([(bx + 8, by), (bx + 60, by + 110), (bx + 20, by + 100)], fill=red)
+    d.ellipse((bx - 30, by - 30, bx + 30, by + 30), fill=rgba("#E53935"), outline=dark, width=8)
+    return finish(img)
+
+
 def draw_lucia():
     """A girl with the crown of candles on St Lucy's day."""
     img = Image.new("RGBA", (S, S), (0, 0, 0, 0))
@@ -739,62 +841,169 @@ def draw_nativity():
     return finish(img.crop((0, 0, S, S)))
 
 
+def carp_scale(length):
+    """One carp scale, root up, free edge down: round, its root edge scalloped where
+    the grooves fan out from the centre, fine growth rings, pearly gold."""
+    a = length * 0.5  # half width
+    pad = 30
+    w, h = round(2 * a + 2 * pad), round(length + 2 * pad)
+    cx = w / 2
+    fy = length * 0.48  # the centre the scale grew from
+    n = 5  # scallops along the root edge
+
+    def outline(k):
+        """The outline, shrunk by k towards the centre."""
+        pts = []
+        for i in range(n * 12 + 1):  # the root edge, left to right
+            t = i / (n * 12)
+            x = -a * 0.86 + 2 * a * 0.86 * t
+            pts.append((x, length * 0.04 * abs(math.sin(math.pi * n * t)) + length * 0.06 * (2 * t - 1) ** 2))
+        for i in range(0, 121):  # right side down, round free edge, left side up
+            t = math.pi / 2 - math.pi * i / 120
+            pts.append((a * math.sin(t), length - a + a * math.cos(t)))
+        pts.insert(n * 12 + 1, (a, length * 0.2))  # straight sides down from the root corners
+        pts.append((-a, length * 0.2))
+        return [(cx + x * k, pad + fy + (y - fy) * k) for x, y in pts]
+
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).polygon(outline(1), fill=255)
+    mask = mask.filter(ImageFilter.GaussianBlur(length * 0.03)).point(lambda v: 255 if v > 128 else 0)
+    img.paste(Image.new("RGBA", (w, h), rgba("#8A6212")), (0, 0), mask)
+    inner = mask.filter(ImageFilter.MinFilter(2 * round(length * 0.025) + 1))
+    body = radial_gradient((w, h), "#FFF1A8", "#E0A91E", reach=0.8).convert("RGBA")
+    img.paste(body, (0, 0), inner)
+    lines = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ld = ImageDraw.Draw(lines)
+    for k in (0.45, 0.7):  # growth rings
+        pts = outline(k)
+        ld.line(pts + [pts[0]], fill=rgba("#C08A1A", 170), width=round(length * 0.018), joint="curve")
+    for i in range(n + 1):  # grooves from the centre to the notches of the root edge
+        x = cx - a * 0.86 + 2 * a * 0.86 * i / n
+        ld.line([(cx, pad + fy), (x, pad + length * 0.06)], fill=rgba("#A8770F"), width=round(length * 0.03))
+    lines.putalpha(ImageChops.multiply(lines.getchannel("A"), inner))
+    img.alpha_composite(lines)
+    # a glossy crescent along the free edge, tinted pearly at its ends
+    gloss = Image.new("L", (w, h), 0)
+    gd = ImageDraw.Draw(gloss)
+    r = a * 0.8
+    ccy = pad + length - a
+    gd.arc((cx - r, ccy - r, cx + r, ccy + r), 25, 155, fill=255, width=round(length * 0.07))
+    gloss = ImageChops.multiply(gloss.filter(ImageFilter.GaussianBlur(length * 0.015)), inner)
+    tint = Image.new("RGBA", (w, h), (255, 255, 255, 255))
+    td = ImageDraw.Draw(tint)
+    td.rectangle((0, 0, cx - a * 0.45, h), fill=(255, 205, 235, 255))
+    td.rectangle((cx + a * 0.45, 0, w, h), fill=(200, 235, 255, 255))
+    img.paste(tint.filter(ImageFilter.GaussianBlur(length * 0.08)), (0, 0), gloss.point(lambda v: v * 0.85))
+    return img
+
+
+def sparkle(d, x, y, r, fill):
+    """A four-pointed glint."""
+    d.polygon([(x, y - r), (x + r * 0.22, y - r * 0.22), (x + r, y), (x + r * 0.22, y + r * 0.22),
+               (x, y + r), (x - r * 0.22, y + r * 0.22), (x - r, y), (x - r * 0.22, y - r * 0.22)], fill=fill)
+
+
 def draw_scale_plate():
-    """A big shiny carp scale tucked under the rim of the plate, for money all year."""
+    """The plate lifted at one edge and the big golden carp scale just slid out from
+    under it, the scale that keeps money in the purse all year."""
     img, d = canvas()
-    # the scale first (round, with growth rings, ridges fanning from its root and a
-    # mother-of-pearl sheen); the plate covers its root
-    cx, cy, r = 650, 560, 330
-    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=rgba("#90A4AE"))
-    d.ellipse((cx - r + 16, cy - r + 16, cx + r - 16, cy + r - 16), fill=rgba("#ECEFF1"))
-    sheen = Image.new("RGBA", (S, S), rgba("#CE93D8", 0))
-    ImageDraw.Draw(sheen).ellipse((cx, cy - 250, cx + 260, cy + 60), fill=rgba("#CE93D8", 120))
-    ImageDraw.Draw(sheen).ellipse((cx + 20, cy + 40, cx + 280, cy + 290), fill=rgba("#81D4FA", 120))
-    img.alpha_composite(sheen.filter(ImageFilter.GaussianBlur(40)))
+    # the plate, raised on its right: a rim round a shallow well, the thin edge of
+    # the underside showing where it is lifted
+    plate = Image.new("RGBA", (820, 460), (0, 0, 0, 0))
+    p = ImageDraw.Draw(plate)
+    p.ellipse((20, 50, 800, 430), fill=rgba("#9AA5AD"))
+    p.ellipse((20, 20, 800, 400), fill=rgba("#FFFFFF"))
+    p.ellipse((20, 20, 800, 400), outline=rgba("#2E7D32"), width=28)
+    p.ellipse((150, 90, 670, 330), fill=rgba("#EEF1F3"))
+    p.ellipse((150, 90, 670, 330), outline=rgba("#D4AF37"), width=12)
+    plate = plate.rotate(18, expand=True, resample=BICUBIC)
+    img.alpha_composite(plate, (0, 0))
+    # the scale in front, its root still pointing back under the plate
+    scale = carp_scale(620).rotate(35, expand=True, resample=BICUBIC)
+    img.alpha_composite(scale, (700 - scale.width // 2, 690 - scale.height // 2))
     d = ImageDraw.Draw(img)
-    for k in range(1, 4):
-        rr = r - k * 70
-        d.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), outline=rgba("#B0BEC5"), width=12)
-    for a in range(-60, 61, 20):
-        t = math.radians(a)
-        d.line([(cx - 250, cy), (cx - 250 + 520 * math.cos(t), cy + 520 * math.sin(t) * 0.8)],
-               fill=rgba("#CFD8DC"), width=8)
-    mask = Image.new("L", (S, S), 0)
-    ImageDraw.Draw(mask).ellipse((cx - r, cy - r, cx + r, cy + r), fill=255)
-    img.putalpha(ImageChops.multiply(img.getchannel("A"), mask))
-    d = ImageDraw.Draw(img)
-    d.ellipse((cx + 90, cy - 200, cx + 170, cy - 130), fill=rgba("#FFFFFF"))
-    # the plate, seen from above at a slant
-    d.ellipse((10, 330, 560, 800), fill=rgba("#9E9E9E"))
-    d.ellipse((10, 310, 560, 780), fill=rgba("#FFFFFF"))
-    d.ellipse((10, 310, 560, 780), outline=rgba("#C62828"), width=22)
-    d.ellipse((110, 400, 460, 690), outline=rgba("#EF9A9A"), width=10)
+    sparkle(d, 980, 560, 70, rgba("#FFFFFF"))
+    sparkle(d, 460, 980, 46, rgba("#FFF59D"))
     return finish(img)
 
 
+def lead_figure(w, h):
+    """A shiny, knobbly lump of poured lead: blobs and bent arms joined together."""
+    big = Image.new("L", (w, h), 0)
+    g = ImageDraw.Draw(big)
+    g.ellipse((w * 0.25, h * 0.25, w * 0.7, h * 0.75), fill=255)
+    for x, y, rx, ry in ((0.16, 0.45, 0.14, 0.2), (0.8, 0.38, 0.16, 0.16), (0.55, 0.16, 0.12, 0.14),
+                         (0.62, 0.82, 0.16, 0.14), (0.36, 0.8, 0.1, 0.14)):
+        g.ellipse((w * (x - rx), h * (y - ry), w * (x + rx), h * (y + ry)), fill=255)
+    for pts in (((0.45, 0.5), (0.2, 0.12), (0.08, 0.18)), ((0.6, 0.5), (0.92, 0.7), (0.97, 0.56)),
+                ((0.5, 0.5), (0.46, 0.96))):
+        g.line([(w * x, h * y) for x, y in pts], fill=255, width=round(min(w, h) * 0.1), joint="curve")
+    shape = big.filter(ImageFilter.GaussianBlur(min(w, h) * 0.03)).point(lambda v: 255 if v > 110 else 0)
+    img = Image.new("RGBA", (w, h), rgba("#3F4A52", 0))
+    img.paste(rgba("#3F4A52"), (0, 0), shape)
+    inner = shape.filter(ImageFilter.MinFilter(2 * round(min(w, h) * 0.025) + 1))
+    # chrome: light above, a dark band of reflected water across the middle, light below
+    column = Image.new("RGB", (1, 256))
+    stops = ((0, "#FFFFFF"), (0.38, "#C9D2D9"), (0.55, "#6B7A86"), (0.7, "#AEB9C2"), (1, "#E9EEF1"))
+    for y in range(256):
+        t = y / 255
+        for (t0, c0), (t1, c1) in zip(stops, stops[1:]):
+            if t0 <= t <= t1:
+                column.putpixel((0, y), mix(c0, c1, (t - t0) / (t1 - t0)))
+                break
+    metal = column.resize((w, h), BICUBIC).rotate(-20, resample=BICUBIC, expand=False, fillcolor=rgb("#E9EEF1"))
+    img.paste(metal.convert("RGBA"), (0, 0), inner)
+    shine = Image.new("L", (w, h), 0)
+    sd = ImageDraw.Draw(shine)
+    for x, y, r in ((0.4, 0.38, 0.07), (0.8, 0.32, 0.05), (0.58, 0.78, 0.05), (0.16, 0.4, 0.05)):
+        sd.ellipse((w * (x - r), h * (y - r * 0.7), w * (x + r), h * (y + r * 0.7)), fill=255)
+    img.paste((255, 255, 255, 255), (0, 0), ImageChops.multiply(shine.filter(ImageFilter.GaussianBlur(3)), inner))
+    return img
+
+
 def draw_lead_pouring():
-    """Molten lead poured from a spoon into a bowl of water, a shape floating."""
+    """Lead melted over a candle, poured from an old spoon into a bowl of water, where it
+    sets into a shiny figure that tells the future."""
     img, d = canvas()
-    # spoon from the upper left
-    d.line([(40, 130), (380, 330)], fill=rgba("#6D4C41"), width=50)
-    d.ellipse((330, 260, 620, 440), fill=rgba("#78909C"))
-    d.ellipse((360, 280, 590, 400), fill=rgba("#CFD8DC"))
-    d.line([(560, 380), (590, 560)], fill=rgba("#B0BEC5"), width=26)
-    # bowl of water
-    d.ellipse((120, 520, 904, 720), fill=rgba("#1E88E5"))
-    d.chord((120, 300, 904, 960), 0, 180, fill=rgba("#F5F5F5"))
-    d.chord((120, 300, 904, 960), 0, 180, outline=rgba("#D32F2F"), width=1)
-    d.ellipse((120, 520, 904, 720), outline=rgba("#E0E0E0"), width=20)
-    d.ellipse((150, 545, 874, 700), fill=rgba("#64B5F6"))
-    for k in range(7):
-        a = 2 * math.pi * k / 7
-        d.ellipse((590 + 100 * math.cos(a) - 40, 615 + 40 * math.sin(a) - 20,
-                   590 + 100 * math.cos(a) + 40, 615 + 40 * math.sin(a) + 20), fill=rgba("#90A4AE"))
-    d.ellipse((520, 585, 660, 645), fill=rgba("#B0BEC5"))
-    d.ellipse((300, 590, 400, 640), fill=rgba("#90A4AE"))
-    # red dots on the bowl, a Czech ceramic pattern
-    for x in range(220, 820, 100):
-        d.ellipse((x, 800, x + 40, 840), fill=rgba("#D32F2F"))
+    # the bowl of water, seen from above at a slant: a glass bowl, the water clear blue
+    cx, cy, rx, ry = 600, 640, 400, 170
+    d.chord((cx - rx, cy - 330, cx + rx, cy + 330), 0, 180, fill=rgba("#B3D9EE"))
+    d.chord((cx - rx + 30, cy - 290, cx + rx - 30, cy + 290), 0, 180, fill=rgba("#8CC8EA"))
+    d.ellipse((cx - rx, cy - ry, cx + rx, cy + ry), fill=rgba("#D6EEF9"))
+    water = vertical_gradient((2 * rx, 2 * ry), "#5FB4E6", "#2C86C9").convert("RGBA")
+    wmask = Image.new("L", (2 * rx, 2 * ry), 0)
+    ImageDraw.Draw(wmask).ellipse((26, 18, 2 * rx - 26, 2 * ry - 18), fill=255)
+    img.paste(water, (cx - rx, cy - ry), wmask)
+    d = ImageDraw.Draw(img)
+    fx, fy = cx + 40, cy + 10  # where the figure floats
+    for k, (w_, h_) in enumerate(((620, 250), (480, 190))):  # ripples round it
+        d.ellipse((fx - w_ / 2, fy - h_ / 2, fx + w_ / 2, fy + h_ / 2), outline=rgba("#A9DBF5"), width=12 - 3 * k)
+    d.arc((cx - rx + 60, cy + 220, cx + rx - 60, cy + 300), 20, 160, fill=rgba("#FFFFFF"), width=14)  # glint on the glass
+    fig = lead_figure(460, 260)
+    img.alpha_composite(fig, (fx - 230, fy - 130))
+    # the candle the lead was melted over, burning beside the bowl
+    glow = Image.new("RGBA", (S, S), rgba("#FFE082", 0))
+    ImageDraw.Draw(glow).ellipse((20, 280, 300, 620), fill=rgba("#FFE082", 170))
+    img.alpha_composite(glow.filter(ImageFilter.GaussianBlur(40)))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((100, 560, 200, 930), radius=12, fill=rgba("#FFFDF5"), outline=rgba("#C9BFA5"), width=8)
+    d.rectangle((170, 572, 190, 920), fill=rgba("#E6DDC6"))
+    d.ellipse((50, 900, 250, 990), fill=rgba("#B8860B"))
+    d.ellipse((60, 895, 240, 965), fill=rgba("#E0B23A"))
+    d.rounded_rectangle((96, 880, 204, 935), radius=10, fill=rgba("#C9961F"))
+    d.line([(150, 560), (150, 530)], fill=rgba("#3E2723"), width=10)
+    flame(d, 150, 545, 170)
+    # the old spoon tipped over the water, the silver stream falling from it
+    d.line([(20, 60), (330, 200)], fill=rgba("#7D8A94"), width=40)
+    rotated_ellipse(img, 420, 235, 250, 140, -20, rgba("#7D8A94"))
+    rotated_ellipse(img, 425, 230, 210, 104, -20, rgba("#E8EDF0"))
+    d = ImageDraw.Draw(img)
+    stream = [(520, 235), (560, 300), (590, 420), (605, 560), (610, 640)]
+    d.line(stream, fill=rgba("#6E7B85"), width=34, joint="curve")
+    d.line(stream, fill=rgba("#F4F7F9"), width=18, joint="curve")
+    for x, y, r in ((640, 470, 14), (575, 520, 10)):
+        d.ellipse((x - r, y - r, x + r, y + r), fill=rgba("#DDE3E7"), outline=rgba("#6E7B85"), width=4)
     return finish(img)
 
 
@@ -1097,8 +1306,10 @@ made(draw_lantern, "drawn by the script")
 made(draw_paper_chain, "drawn by the script")
 made(draw_lucia, "drawn by the script, with emoji 👧")
 made(draw_barborka, "drawn by the script, with emoji 🌸")
+made(draw_birch_rod, "drawn by the script")
+made(draw_gingerbread_heart, "drawn by the script")
 made(draw_nativity, "drawn by the script, with emoji 🧕 🧔 👶")
-made(draw_scale_plate, "drawn by the script, with emoji 🪙")
+made(draw_scale_plate, "drawn by the script")
 made(draw_lead_pouring, "drawn by the script")
 made(draw_vanocka, "drawn by the script")
 made(draw_biscuit_plate, "drawn by the script")
@@ -1165,10 +1376,10 @@ ADVENT = [
     ("Image5ad", "Lucie", "St Lucy", draw_lucia),
     ("Image6ad", "lucerna", "lantern", draw_lantern),
     ("Image7ad", "papírový řetěz", "paper chain", draw_paper_chain),
-    ("Image8ad", "brusle", "ice skate", E("⛸️")),
+    ("Image8ad", "metla", "the devil's birch rod", draw_birch_rod),
     ("Image9ad", "barborka", "St Barbara's cherry twig", draw_barborka),
     ("Image10ad", "mandarinka", "tangerine", E("🍊")),
-    ("Image11ad", "šála", "scarf", E("🧣")),
+    ("Image11ad", "perníkové srdce", "iced gingerbread heart", draw_gingerbread_heart),
     ("Image12ad", "palčáky", "mittens", draw_mittens),
     ("Image13ad", "sáňky", "sledge", E("🛷")),
     ("Image14ad", "dopis Ježíškovi", "letter to baby Jesus",
