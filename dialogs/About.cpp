@@ -85,25 +85,16 @@ QImage ListenGlyph(int size)
     return image;
 }
 
-TAboutF::TAboutF(QWidget* parent) : TModalDialog(parent)
+TAboutF::TAboutF(QWidget* parent)
+    : TThemedDialog(parent, QStringLiteral("AboutF"), QStringLiteral("O programu Rodinné vorizi"),
+                    QSize(556, 465), QStringLiteral("Panel2"), QStringLiteral("img"))
 {
-    setObjectName(QStringLiteral("AboutF"));
-    setWindowTitle(QStringLiteral("O programu Rodinné vorizi"));
-    FixDialogSize(this, 556, 465);
-    setFont(DialogFont());
-
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(rect());
+    Panel2 = Ground();
+    img = Background();
     Panel2->setAutoFillBackground(true);
     QPalette navy = Panel2->palette();
     navy.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
     Panel2->setPalette(navy);
-
-    img = new TImage(Panel2);
-    img->setObjectName(QStringLiteral("img"));
-    img->setGeometry(Panel2->rect());
-    img->SetPicture(DesignedDialogBackground());
 
     auto* maker = Text(Panel2, QStringLiteral("Tým Rodinné vorizi uvádí"), 0, 14, Qt::white);
     maker->setObjectName(QStringLiteral("lblMaker"));
@@ -215,17 +206,10 @@ TAboutF::TAboutF(QWidget* parent) : TModalDialog(parent)
     connect(SpeedButton1, &QToolButton::clicked, this,
             [this] { Guarded([this] { SpeedButton1Click(); }); });
 
-    Button1 = new QPushButton(QStringLiteral("&Zpět"), Panel2);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(241, 411, 75, 25);
-    Button1->setAccessibleName(QStringLiteral("Zpět"));
-    Button1->hide();
-
-    Panel1 = new TPanelButton(QStringLiteral("Zpět"), Panel2);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(246, 417, 65, 25);
-    Panel1->SetColorValue(kDesignedPanelColor);
-    Panel1->SetTextColor(PanelCaptionColor(1));
+    Button1 = AddPushButton(QStringLiteral("Button1"), QStringLiteral("&Zpět"),
+                            QRect(241, 411, 75, 25), QStringLiteral("Zpět"));
+    Panel1 =
+        AddPanelButton(QStringLiteral("Panel1"), QStringLiteral("Zpět"), QRect(246, 417, 65, 25));
 
     connect(Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrOk); });
@@ -246,13 +230,8 @@ void TAboutF::Dress(int theme, const QImage& background)
         Button1->setDefault(true);
         Button1->setFocus();
     } else if (theme >= 1 && theme <= 5) {
-        img->Stretch = theme == 1;
-        img->SetPicture(background);
-        img->show();
-        Panel1->SetColorValue(ThemeColor(theme));
-        Panel1->SetTextColor(PanelCaptionColor(theme));
-        Panel1->show();
-        Button1->hide();
+        ShowBackground(background, theme == 1);
+        DressButtons(theme, {Panel1}, {Button1});
         Panel1->setFocus();
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "dialogs/DialogParts.h"
 #include "dialogs/UkazAudio.h"
 #include "platform/Dialog.h"
 #include "platform/Image.h"
@@ -11,7 +12,7 @@
 
 /// The About window: the program's name and version, who made it and what it is made of, and
 /// links to the web.
-class TAboutF : public TModalDialog
+class TAboutF : public TThemedDialog
 {
     Q_OBJECT
 public:

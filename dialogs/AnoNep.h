@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 /// The program's own yes/no question in the theme's dress.
-class TAnoNe : public TModalDialog
+class TAnoNe : public TThemedDialog
 {
     Q_OBJECT
 public:

@@ -55,30 +55,107 @@ void SetTextColor(QWidget* label, const QColor& color)
     label->setPalette(palette);
 }
 
-void DressThemedDialog(const ThemedParts& parts, int theme, const QImage& background)
+TThemedDialog::TThemedDialog(QWidget* parent, const QString& name, const QString& title,
+                             QSize clientSize, const QString& panelName,
+                             const QString& backgroundName)
+    : TModalDialog(parent)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    FixDialogSize(this, clientSize.width(), clientSize.height());
+    setFont(DialogFont());
+
+    ground_ = this;
+    if (!panelName.isEmpty()) {
+        ground_ = new QWidget(this);
+        ground_->setObjectName(panelName);
+        ground_->setGeometry(rect());
+    }
+
+    background_ = new TImage(ground_);
+    background_->setObjectName(backgroundName);
+    background_->setGeometry(rect());
+    background_->SetPicture(DesignedDialogBackground());
+}
+
+TPanelButton* TThemedDialog::AddPanelButton(const QString& name, const QString& caption,
+                                            const QRect& area)
+{
+    auto* panel = new TPanelButton(caption, ground_);
+    panel->setObjectName(name);
+    panel->setGeometry(area);
+    panel->SetColorValue(kDesignedPanelColor);
+    panel->SetTextColor(PanelCaptionColor(1));
+    return panel;
+}
+
+QPushButton* TThemedDialog::AddPushButton(const QString& name, const QString& caption,
+                                          const QRect& area, const QString& accessibleName)
+{
+    auto* button = new QPushButton(caption, ground_);
+    button->setObjectName(name);
+    button->setGeometry(area);
+    button->setAccessibleName(accessibleName);
+    button->hide();
+    return button;
+}
+
+void TThemedDialog::ShowBackground(const QImage& picture, bool stretch)
+{
+    background_->Stretch = stretch;
+    background_->SetPicture(picture);
+    background_->show();
+}
+
+void TThemedDialog::DressBackground(int theme, const QImage& picture, bool stretch)
+{
+    if (theme == 0)
+        background_->hide();
+    else if (theme >= 1 && theme <= 5)
+        ShowBackground(picture, stretch);
+}
+
+void TThemedDialog::DressButtons(int theme, const QList<TPanelButton*>& panels,
+                                 const QList<QPushButton*>& pushButtons)
 {
     if (theme == 0) {
-        for (TPanelButton* panel : parts.panels)
+        for (TPanelButton* panel : panels)
             panel->hide();
-        for (QPushButton* button : parts.pushButtons)
+        for (QPushButton* button : pushButtons)
             button->show();
-        parts.background->hide();
-        QFont font = parts.text->font();
-        font.setBold(false);
-        parts.text->setFont(font);
-        SetTextColor(parts.text, QApplication::palette().color(QPalette::WindowText));
     } else if (theme >= 1 && theme <= 5) {
-        for (TPanelButton* panel : parts.panels) {
-            panel->SetColorValue(ThemeColor(theme));
-            panel->SetTextColor(PanelCaptionColor(theme));
+        for (TPanelButton* panel : panels) {
+            DressPanelButton(panel, theme);
             panel->show();
         }
-        for (QPushButton* button : parts.pushButtons)
+        for (QPushButton* button : pushButtons)
             button->hide();
-        parts.background->Stretch = theme == 1;
-        parts.background->SetPicture(background);
-        parts.background->show();
-        SetTextColor(parts.text, ThemeTextColor(theme));
+    }
+}
+
+void TThemedDialog::ResizeClientArea(QSize clientSize)
+{
+    FixDialogSize(this, clientSize.width(), clientSize.height());
+    if (ground_ != this)
+        ground_->resize(clientSize);
+    background_->resize(clientSize);
+}
+
+void DressPanelButton(TPanelButton* panel, int theme)
+{
+    panel->SetColorValue(ThemeColor(theme));
+    panel->SetTextColor(PanelCaptionColor(theme));
+}
+
+void DressMessageText(QLabel* text, int theme)
+{
+    if (theme == 0) {
+        QFont font = text->font();
+        font.setBold(false);
+        text->setFont(font);
+        SetTextColor(text, QApplication::palette().color(QPalette::WindowText));
+    } else if (theme >= 1 && theme <= 5) {
+        SetTextColor(text, ThemeTextColor(theme));
     }
 }
 
@@ -98,27 +175,15 @@ void TMessageLabel::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(contentsRect()), text(), option);
 }
 
-MessageParts BuildMessageParts(QDialog* dialog, QSize clientSize, QRect textArea)
+TMessageLabel* AddMessageText(QWidget* ground, const QRect& area)
 {
-    FixDialogSize(dialog, clientSize.width(), clientSize.height());
-    dialog->setFont(DialogFont());
-    MessageParts parts;
-    parts.panel = new QWidget(dialog);
-    parts.panel->setObjectName(QStringLiteral("Panel2"));
-    parts.panel->setGeometry(dialog->rect());
-
-    parts.background = new TImage(parts.panel);
-    parts.background->setObjectName(QStringLiteral("img"));
-    parts.background->setGeometry(parts.panel->rect());
-    parts.background->SetPicture(DesignedDialogBackground());
-
-    parts.text = new TMessageLabel(parts.panel);
-    parts.text->setObjectName(QStringLiteral("Label1"));
-    parts.text->setGeometry(textArea);
-    parts.text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* text = new TMessageLabel(ground);
+    text->setObjectName(QStringLiteral("Label1"));
+    text->setGeometry(area);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont bold = DialogFont();
     bold.setBold(true);
-    parts.text->setFont(bold);
-    SetTextColor(parts.text, QColor(0x00, 0x00, 0x80));
-    return parts;
+    text->setFont(bold);
+    SetTextColor(text, QColor(0x00, 0x00, 0x80));
+    return text;
 }

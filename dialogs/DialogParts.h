@@ -7,6 +7,7 @@
 #include <QList>
 
 #include "look/Themes.h"
+#include "platform/Dialog.h"
 
 class QDialog;
 class QPushButton;
@@ -35,36 +36,62 @@ void CentreOnScreen(QWidget* window);
 /// Sets the colour a label writes its text in.
 void SetTextColor(QWidget* label, const QColor& color);
 
-/// The parts of a message or yes/no dialog that its theme dresses.
-struct ThemedParts
+/// The skeleton of the program's themed dialogs: a modal dialog of a fixed client size in the
+/// dialogs' font, the panel that fills it and, lowest on the panel, the background picture over
+/// the whole client area, wearing the designed picture until a theme dresses it. The dialog's
+/// own controls lie on Ground().
+class TThemedDialog : public TModalDialog
 {
-    TImage* background = nullptr;
-    QLabel* text = nullptr;
-    QList<TPanelButton*> panels;
-    QList<QPushButton*> pushButtons;
+    Q_OBJECT
+protected:
+    /// An empty `panelName` leaves out the panel: the background and the controls then lie on
+    /// the dialog itself.
+    TThemedDialog(QWidget* parent, const QString& name, const QString& title, QSize clientSize,
+                  const QString& panelName, const QString& backgroundName);
+
+    /// The panel, or the dialog itself when it has none.
+    QWidget* Ground() const { return ground_; }
+    TImage* Background() const { return background_; }
+
+    /// A panel button on the ground in the designed colour.
+    TPanelButton* AddPanelButton(const QString& name, const QString& caption, const QRect& area);
+    /// A push button on the ground, hidden until the plain look (theme 0) shows it.
+    QPushButton* AddPushButton(const QString& name, const QString& caption, const QRect& area,
+                               const QString& accessibleName);
+
+    /// Shows `picture` behind the controls, stretched over the whole client area or at its own
+    /// size from the top left corner.
+    void ShowBackground(const QImage& picture, bool stretch);
+    /// Theme 0 hides the background, themes 1 to 5 show `picture` on it; any other number
+    /// keeps the designed picture.
+    void DressBackground(int theme, const QImage& picture, bool stretch);
+    /// Theme 0 shows the push buttons instead of the panel buttons, themes 1 to 5 the panel
+    /// buttons in the theme's colours; any other number keeps the designed look.
+    void DressButtons(int theme, const QList<TPanelButton*>& panels,
+                      const QList<QPushButton*>& pushButtons);
+    /// A new fixed client size; the panel and the background keep filling it.
+    void ResizeClientArea(QSize clientSize);
+
+private:
+    QWidget* ground_ = nullptr;
+    TImage* background_ = nullptr;
 };
 
-/// Dresses a message or yes/no dialog for a theme. Theme 0: push buttons, no background, text
-/// in normal weight and the system's text colour. Themes 1 to 5: panel buttons in the theme's
-/// colour, the caller's background (stretched in theme 1 only, elsewhere at its own size from
-/// the top left corner), text in the theme's text colour. Any other number keeps the designed
-/// look.
-void DressThemedDialog(const ThemedParts& parts, int theme, const QImage& background);
+/// Gives a panel button the colour and the caption colour of a theme 1 to 5.
+void DressPanelButton(TPanelButton* panel, int theme);
 
 /// A text label of a fixed area that shows the caller's text as it is (never as markup) and
 /// wraps it inside its area; a word too long for one line, such as a file path, is broken
 /// where it must instead of running out of sight.
 class TMessageLabel;
 
-/// What a message and a yes/no dialog start with: a fixed client size, the panel that fills it,
-/// the designed background over the panel and the bold navy text area.
-struct MessageParts
-{
-    QWidget* panel = nullptr;
-    TImage* background = nullptr;
-    TMessageLabel* text = nullptr;
-};
-MessageParts BuildMessageParts(QDialog* dialog, QSize clientSize, QRect textArea);
+/// The bold navy text area of a message or yes/no dialog, on `ground`.
+TMessageLabel* AddMessageText(QWidget* ground, const QRect& area);
+
+/// Dresses the text of a message or yes/no dialog for a theme: theme 0 in normal weight and the
+/// system's text colour, themes 1 to 5 in the theme's text colour; any other number keeps the
+/// designed look.
+void DressMessageText(QLabel* text, int theme);
 
 class TMessageLabel : public QLabel
 {

@@ -77,21 +77,12 @@ void IgnoringErrors(const std::function<void()>& step)
 }
 } // namespace
 
-TUkazAudioF::TUkazAudioF(QWidget* parent) : TModalDialog(parent)
+TUkazAudioF::TUkazAudioF(QWidget* parent)
+    : TThemedDialog(parent, QStringLiteral("UkazAudioF"), QStringLiteral("Seznam písní"),
+                    QSize(290, 350), QStringLiteral("Panel1"), QStringLiteral("Image1"))
 {
-    setObjectName(QStringLiteral("UkazAudioF"));
-    setWindowTitle(QStringLiteral("Seznam písní"));
-    FixDialogSize(this, 290, 350);
-    setFont(DialogFont());
-
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(rect());
-
-    Image1 = new TImage(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Panel1->rect());
-    Image1->SetPicture(DesignedDialogBackground());
+    Panel1 = Ground();
+    Image1 = Background();
 
     Label5 = new QLabel(QStringLiteral("Seznam písní, které jsou použity v programu "
                                        "„Rodinné\u00A0vorizi“"),
@@ -152,21 +143,18 @@ TUkazAudioF::TUkazAudioF(QWidget* parent) : TModalDialog(parent)
     Timer1 = new TTimer(this, kSongListExcerptMs);
     Timer1->OnTimer = [this] { Timer1Timer(); };
 
-    for (QLabel* label : {static_cast<QLabel*>(Label5), static_cast<QLabel*>(Label1), Label3})
+    for (QLabel* label : {Label5, static_cast<QLabel*>(Label1), Label3})
         SetTextColor(label, Qt::yellow);
 }
 
 void TUkazAudioF::Dress(int theme, const QImage& background)
 {
+    DressBackground(theme, background, true);
     if (theme == 0) {
         // No picture behind the texts here: yellow on the plain window would not be read.
-        Image1->hide();
-        for (QLabel* label : {static_cast<QLabel*>(Label5), static_cast<QLabel*>(Label1), Label3})
+        for (QLabel* label : {Label5, static_cast<QLabel*>(Label1), Label3})
             SetTextColor(label, Qt::black);
     } else if (theme >= 1 && theme <= 5) {
-        Image1->Stretch = true;
-        Image1->SetPicture(background);
-        Image1->show();
         SetTextColor(Label1, Qt::yellow);
     }
 }

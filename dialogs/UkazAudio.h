@@ -1,4 +1,5 @@
 #pragma once
+#include "dialogs/DialogParts.h"
 #include "platform/Dialog.h"
 #include "platform/Image.h"
 #include "platform/MediaPlayer.h"
@@ -31,7 +32,7 @@ QStringList BuiltInSongTitles();
 inline constexpr int kSongListExcerptMs = 9500;
 
 /// The list of the built-in songs with an excerpt of each to listen to.
-class TUkazAudioF : public TModalDialog
+class TUkazAudioF : public TThemedDialog
 {
     Q_OBJECT
 public:

@@ -29,14 +29,13 @@ int WrappedTextHeight(QString text, const QFont& font, int width)
 }
 } // namespace
 
-TZprava::TZprava(QWidget* parent) : TModalDialog(parent)
+TZprava::TZprava(QWidget* parent)
+    : TThemedDialog(parent, QStringLiteral("Zprava"), QStringLiteral("Zprava"), QSize(370, 166),
+                    QStringLiteral("Panel2"), QStringLiteral("img"))
 {
-    setObjectName(QStringLiteral("Zprava"));
-    setWindowTitle(QStringLiteral("Zprava"));
-    const MessageParts parts = BuildMessageParts(this, QSize(370, 166), QRect(72, 10, 287, 106));
-    Panel2 = parts.panel;
-    img = parts.background;
-    Label1 = parts.text;
+    Panel2 = Ground();
+    img = Background();
+    Label1 = AddMessageText(Panel2, QRect(72, 10, 287, 106));
 
     // Drawn at the screen's pixel density so the symbols stay sharp on a dense screen.
     const int symbolPixels = qRound(57 * qApp->devicePixelRatio());
@@ -51,17 +50,10 @@ TZprava::TZprava(QWidget* parent) : TModalDialog(parent)
     Image2->SetPicture(WarningSymbol(symbolPixels));
     Image2->setAccessibleName(QStringLiteral("Upozornění"));
 
-    Button1 = new QPushButton(QStringLiteral("&OK"), Panel2);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(153, 134, 65, 25);
-    Button1->setAccessibleName(QStringLiteral("OK"));
-    Button1->hide();
-
-    Panel1 = new TPanelButton(QStringLiteral("Ok"), Panel2);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(153, 123, 65, 25);
-    Panel1->SetColorValue(kDesignedPanelColor);
-    Panel1->SetTextColor(PanelCaptionColor(1));
+    Button1 = AddPushButton(QStringLiteral("Button1"), QStringLiteral("&OK"),
+                            QRect(153, 134, 65, 25), QStringLiteral("OK"));
+    Panel1 =
+        AddPanelButton(QStringLiteral("Panel1"), QStringLiteral("Ok"), QRect(153, 123, 65, 25));
     Panel1->setAccessibleName(QStringLiteral("OK"));
 
     connect(Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -79,7 +71,9 @@ void TZprava::SetKind(int kind)
 
 void TZprava::Dress(int theme, const QImage& background)
 {
-    DressThemedDialog({img, Label1, {Panel1}, {Button1}}, theme, background);
+    DressButtons(theme, {Panel1}, {Button1});
+    DressBackground(theme, background, theme == 1);
+    DressMessageText(Label1, theme);
 }
 
 void TZprava::SetText(const QString& text)
@@ -89,9 +83,7 @@ void TZprava::SetText(const QString& text)
         WrappedTextHeight(text, Label1->font(), Label1->contentsRect().width()) - Label1->height();
     if (grow <= 0)
         return;
-    FixDialogSize(this, width(), height() + grow);
-    Panel2->resize(size());
-    img->resize(size());
+    ResizeClientArea(QSize(width(), height() + grow));
     Label1->resize(Label1->width(), Label1->height() + grow);
     for (QWidget* button : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Panel1)})
         button->move(button->x(), button->y() + grow);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 /// The program's own message dialog: a warning or an error in the theme's dress.
-class TZprava : public TModalDialog
+class TZprava : public TThemedDialog
 {
     Q_OBJECT
 public:

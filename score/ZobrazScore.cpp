@@ -30,22 +30,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 constexpr std::array<int, 4> kPlaceTops = {72, 96, 120, 144};
 } // namespace
 
-TScoreF::TScoreF(QWidget* parent) : TModalDialog(parent)
+TScoreF::TScoreF(QWidget* parent)
+    : TThemedDialog(parent, QStringLiteral("ScoreF"), QStringLiteral("Vyhlášení vítězů"),
+                    QSize(300, 250), QStringLiteral("Panel"), QStringLiteral("Image1"))
 {
-    setObjectName(QStringLiteral("ScoreF"));
-    setWindowTitle(QStringLiteral("Vyhlášení vítězů"));
-    FixDialogSize(this, 300, 250);
-    setFont(DialogFont());
-
-    Panel = new QWidget(this);
-    Panel->setObjectName(QStringLiteral("Panel"));
-    Panel->setGeometry(rect());
-
-    Image1 = new TImage(Panel);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Panel->rect());
+    Panel = Ground();
+    Image1 = Background();
     Image1->setCursor(Qt::PointingHandCursor);
-    Image1->SetPicture(DesignedDialogBackground());
 
     Label5 =
         MakeLabel(Panel, QStringLiteral("Label5"), QStringLiteral("Vyhlášení vítězů"), 80, 24, 16);
@@ -68,17 +59,10 @@ TScoreF::TScoreF(QWidget* parent) : TModalDialog(parent)
         L[i]->hide();
     }
 
-    Panel1 = new TPanelButton(QStringLiteral("Zpět"), Panel);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(120, 184, 65, 25);
-    Panel1->SetColorValue(kDesignedPanelColor);
-    Panel1->SetTextColor(PanelCaptionColor(1));
-
-    Button1 = new QPushButton(QStringLiteral("Zpět"), Panel);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(117, 178, 75, 25);
-    Button1->setAccessibleName(QStringLiteral("Zpět"));
-    Button1->hide();
+    Panel1 =
+        AddPanelButton(QStringLiteral("Panel1"), QStringLiteral("Zpět"), QRect(120, 184, 65, 25));
+    Button1 = AddPushButton(QStringLiteral("Button1"), QStringLiteral("Zpět"),
+                            QRect(117, 178, 75, 25), QStringLiteral("Zpět"));
 
     connect(Image1, &TImage::Clicked, this, [this] { done(mrCancel); });
     connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrCancel); });
@@ -88,16 +72,14 @@ TScoreF::TScoreF(QWidget* parent) : TModalDialog(parent)
 void TScoreF::Dress(int theme, const QImage& background, const QImage& designedBackground)
 {
     const bool known = theme >= 0 && theme <= 5;
+    // The plain window keeps the board's picture too, hidden.
+    ShowBackground(known ? background : designedBackground, !known || theme == 1);
     Image1->setVisible(theme != 0);
-    Image1->Stretch = !known || theme == 1;
-    Image1->SetPicture(known ? background : designedBackground);
 
     Panel1->setVisible(theme != 0);
     Button1->setVisible(theme == 0);
-    if (theme >= 2 && theme <= 5) {
-        Panel1->SetColorValue(ThemeColor(theme));
-        Panel1->SetTextColor(PanelCaptionColor(theme));
-    }
+    if (theme >= 2 && theme <= 5)
+        DressPanelButton(Panel1, theme);
 
     const QColor text = theme == 0 || theme == 4 ? QColor(Qt::black) : QColor(Qt::yellow);
     SetTextColor(Label5, text);

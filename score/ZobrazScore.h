@@ -1,4 +1,5 @@
 #pragma once
+#include "dialogs/DialogParts.h"
 #include "platform/Dialog.h"
 #include "platform/Image.h"
 #include "platform/PanelButton.h"
@@ -8,7 +9,7 @@
 #include <array>
 
 /// The winners' window at the end of a game: up to four places over the board's background.
-class TScoreF : public TModalDialog
+class TScoreF : public TThemedDialog
 {
     Q_OBJECT
 public:
