@@ -1,5 +1,6 @@
-// The computer opponent: its card choices at each level, decided from the board table, and
-// whole games against it through the real handlers.
+// The computer opponent in the window: the statements it sends, its turn through the timers,
+// and whole games against it through the real handlers. How each level chooses its cards is
+// tested without a window in test_game_rules.
 #include "app/Lot.h"
 #include "game/BoardTable.h"
 #include "game/Strategies.h"
@@ -51,27 +52,12 @@ void Lay(TLotF& window, int level, const Board& board)
     }
 }
 
-QList<int> Turns(std::initializer_list<std::pair<int, int>> turned, int cards = 12)
-{
-    QList<int> turns(cards, 0);
-    for (const auto& [position, count] : turned)
-        turns[position - 1] = count;
-    return turns;
-}
 } // namespace
 
 class TestComputer : public DialogTest {
     Q_OBJECT
 private slots:
     void statementTexts();
-    void firstCard_data();
-    void firstCard();
-    void secondCard_data();
-    void secondCard();
-    void levelThreeSeenCardIsUniform();
-    void randomCardFromADraw_data();
-    void randomCardFromADraw();
-    void randomCardsOfTheLastPair();
     void computerTurnThroughItsTimers();
     void computerFindsTheLastPair();
     void wholeGamesAgainstEveryLevel_data();
@@ -111,197 +97,6 @@ void TestComputer::statementTexts()
              (QStringList{"select CISLO_PARU, CISLO_PORADI, POCET_OTOC, UHADNUTA from "
                           "\"/tmp/lot/HRA.DAT\" ",
                           "where POCET_OTOC>0 and UHADNUTA=0 and CISLO_PORADI<>7"}));
-}
-
-void TestComputer::firstCard_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QList<int>>("pairs");
-    QTest::addColumn<QList<int>>("turns");
-    QTest::addColumn<QList<int>>("foundPairs");
-    QTest::addColumn<int>("expected"); // 0: at random, not from memory
-    const QList<int> twelve = SideBySide(12);
-    const QList<int> twenty = SideBySide(20);
-    QTest::newRow("level 1: nothing turned twice yet") << 1 << twelve << Turns({{1, 1}, {2, 1}})
-                                                       << QList<int>{} << 0;
-    QTest::newRow("level 1: 3 and 3 turns are not enough") << 1 << twelve
-                                                           << Turns({{3, 3}, {4, 3}})
-                                                           << QList<int>{} << 0;
-    QTest::newRow("level 1: 3 and 4 turns are remembered") << 1 << twelve
-                                                           << Turns({{3, 3}, {4, 4}})
-                                                           << QList<int>{} << 3;
-    QTest::newRow("level 2: 2 and 2 turns are remembered") << 2 << twelve
-                                                           << Turns({{5, 2}, {6, 2}})
-                                                           << QList<int>{} << 5;
-    QTest::newRow("level 2: 1 and 5 turns are not") << 2 << twelve << Turns({{5, 1}, {6, 5}})
-                                                    << QList<int>{} << 0;
-    for (int level : {1, 2, 3})
-        QTest::newRow(qPrintable(QStringLiteral("level %1: of pairs 4 and 9 the lower").arg(level)))
-            << level << twenty << Turns({{17, 5}, {18, 5}, {7, 4}, {8, 4}}, 20) << QList<int>{}
-            << 7;
-    QTest::newRow("level 1: a found pair is never remembered")
-        << 1 << twelve << Turns({{1, 5}, {2, 5}}) << QList<int>{1} << 0;
-    QTest::newRow("level 3: 4 seen cards of 12: lower card of the first unseen pair")
-        << 3 << twelve << Turns({{1, 1}, {3, 1}, {5, 1}, {7, 1}}) << QList<int>{} << 9;
-    QTest::newRow("level 3: 5 seen cards of 12: the first unseen card")
-        << 3 << twelve << Turns({{1, 1}, {3, 1}, {5, 1}, {7, 1}, {9, 1}}) << QList<int>{} << 2;
-    QTest::newRow("level 3: every card seen, a pair is remembered")
-        << 3 << twelve
-        << Turns({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1},
-                  {10, 1}, {11, 1}, {12, 1}})
-        << QList<int>{1} << 3;
-    QTest::newRow("level 4: cards 1 to 3 found, takes 4")
-        << 4 << QList<int>{1, 1, 2, 3, 3, 2, 4, 4, 5, 5, 6, 6} << QList<int>(12, 0)
-        << QList<int>{1, 2} << 4;
-}
-
-void TestComputer::firstCard()
-{
-    QFETCH(int, level);
-    QFETCH(QList<int>, pairs);
-    QFETCH(QList<int>, turns);
-    QFETCH(QList<int>, foundPairs);
-    QFETCH(int, expected);
-    TestFolders folders;
-    TLotF window;
-    Lay(window, level, {pairs, turns, QSet<int>(foundPairs.begin(), foundPairs.end())});
-    QSet<int> chosen;
-    for (int run = 0; run < 40; ++run) {
-        window.FirstCard = 0;
-        switch (level) {
-        case 1:
-            window.FirstCardLevel1();
-            break;
-        case 2:
-            window.FirstCardLevel2();
-            break;
-        case 3:
-            window.FirstCardLevel3();
-            break;
-        default:
-            window.FirstCardLevel4();
-        }
-        QVERIFY(window.Game.OnBoard(window.FirstCard));
-        chosen << window.FirstCard;
-    }
-    if (expected)
-        QCOMPARE(chosen, QSet<int>{expected});
-    else
-        QVERIFY2(chosen.size() > 1, "chosen from memory, not at random");
-}
-
-void TestComputer::secondCard_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QList<int>>("turns"); // as recorded after the first card (position 1)
-    QTest::addColumn<int>("expected");     // 0: at random
-    // The first card is at position 1, its partner at 2.
-    QTest::newRow("level 1: first turned now (1), partner 5 times") << 1 << Turns({{1, 1}, {2, 5}})
-                                                                    << 0;
-    QTest::newRow("level 1: first 2, partner 4: taken") << 1 << Turns({{1, 2}, {2, 4}}) << 2;
-    QTest::newRow("level 2: first 1, partner 2: taken") << 2 << Turns({{1, 1}, {2, 2}}) << 2;
-    QTest::newRow("level 2: first 1, partner 1: not") << 2 << Turns({{1, 1}, {2, 1}}) << 0;
-    QTest::newRow("level 3: partner turned once before") << 3 << Turns({{1, 1}, {2, 1}}) << 2;
-    QTest::newRow("level 4: partner never turned") << 4 << Turns({{1, 1}}) << 2;
-    QTest::newRow("level 3: nothing else seen: random") << 3 << Turns({{1, 1}}) << 0;
-}
-
-void TestComputer::secondCard()
-{
-    QFETCH(int, level);
-    QFETCH(QList<int>, turns);
-    QFETCH(int, expected);
-    TestFolders folders;
-    TLotF window;
-    Lay(window, level, {SideBySide(12), turns, {}});
-    QSet<int> chosen;
-    for (int run = 0; run < 40; ++run) {
-        window.FirstCard = 1;
-        window.SecondCard = 0;
-        switch (level) {
-        case 1:
-            window.SecondCardLevel1();
-            break;
-        case 2:
-            window.SecondCardLevel2();
-            break;
-        case 3:
-            window.SecondCardLevel3();
-            break;
-        default:
-            window.SecondCardLevel4();
-        }
-        QVERIFY(window.SecondCard != 1);
-        QVERIFY(window.Game.OnBoard(window.SecondCard));
-        chosen << window.SecondCard;
-    }
-    if (expected)
-        QCOMPARE(chosen, QSet<int>{expected});
-    else
-        QVERIFY2(chosen.size() > 1, "the partner came from memory");
-}
-
-void TestComputer::levelThreeSeenCardIsUniform()
-{
-    TestFolders folders;
-    TLotF window;
-    // The first card's partner (2) was never turned; cards 5, 8 and 11 were.
-    Lay(window, 3, {SideBySide(12), Turns({{1, 1}, {5, 1}, {8, 2}, {11, 1}}), {}});
-    QMap<int, int> times;
-    for (int run = 0; run < 600; ++run) {
-        window.FirstCard = 1;
-        window.SecondCardLevel3();
-        ++times[window.SecondCard];
-    }
-    QCOMPARE(times.keys(), (QList<int>{5, 8, 11}));
-    for (int count : times) // 200 expected each; far below 140 would not be uniform
-        QVERIFY2(count > 140, qPrintable(QString::number(count)));
-}
-
-void TestComputer::randomCardFromADraw_data()
-{
-    QTest::addColumn<QList<int>>("foundPairs");
-    QTest::addColumn<int>("firstCard");
-    QTest::addColumn<int>("r");
-    QTest::addColumn<bool>("forFirst");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("first: the nearest card below the draw") << QList<int>{} << 0 << 7 << true << 6;
-    QTest::newRow("first: drawn 1 with card 1 found: the lowest card")
-        << QList<int>{1} << 0 << 1 << true << 3;
-    QTest::newRow("first: drawn 1 with card 1 on the board") << QList<int>{} << 0 << 1 << true
-                                                             << 1;
-    QTest::newRow("first: nothing below, the nearest above") << QList<int>{1} << 0 << 2 << true
-                                                             << 3;
-    QTest::newRow("second: the nearest at or above") << QList<int>{} << 3 << 7 << false << 7;
-    QTest::newRow("second: the first card is drawn again") << QList<int>{} << 7 << 7 << false
-                                                           << 0;
-    QTest::newRow("second: nothing at or above") << QList<int>{6} << 3 << 11 << false << 0;
-}
-
-void TestComputer::randomCardFromADraw()
-{
-    QFETCH(QList<int>, foundPairs);
-    QFETCH(int, firstCard);
-    QFETCH(int, r);
-    QFETCH(bool, forFirst);
-    QFETCH(int, expected);
-    TestFolders folders;
-    TLotF window;
-    Lay(window, 0, {SideBySide(12), {}, QSet<int>(foundPairs.begin(), foundPairs.end())});
-    window.FirstCard = firstCard;
-    QCOMPARE(window.PickCardFromDraw(r, forFirst), expected);
-}
-
-void TestComputer::randomCardsOfTheLastPair()
-{
-    TestFolders folders;
-    TLotF window;
-    Lay(window, 0, {SideBySide(12), {}, {1, 2, 3, 5, 6}}); // only pair 4 (7 and 8) is left
-    for (int run = 0; run < 30; ++run) {
-        window.FirstCard = window.PickRandomCard(true);
-        QVERIFY(window.FirstCard == 7 || window.FirstCard == 8);
-        QCOMPARE(window.PickRandomCard(false), window.FirstCard == 7 ? 8 : 7);
-    }
 }
 
 void TestComputer::computerTurnThroughItsTimers()
