@@ -125,17 +125,11 @@ bool StorablePlayerName(const QString& name)
     return EncodeCp1250(name).has_value();
 }
 
-TNastHraceAktF::TNastHraceAktF(QWidget* parent) : TModalDialog(parent)
+TNastHraceAktF::TNastHraceAktF(QWidget* parent)
+    : TThemedDialog(parent, QStringLiteral("NastHraceAktF"), QStringLiteral("Pojmenování hráčů"),
+                    QSize(492, 243), QString(), QStringLiteral("Image1"))
 {
-    setObjectName(QStringLiteral("NastHraceAktF"));
-    setWindowTitle(QStringLiteral("Pojmenování hráčů"));
-    FixDialogSize(this, 492, 243);
-    setFont(DialogFont());
-
-    Image1 = new TImage(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(rect());
-    Image1->SetPicture(DesignedDialogBackground());
+    Image1 = Background();
 
     Label5 = new QLabel(QStringLiteral("Pojmenování hráčů pro následující hru"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -208,18 +202,11 @@ TNastHraceAktF::TNastHraceAktF(QWidget* parent) : TModalDialog(parent)
     cmbPC->setAccessibleName(QStringLiteral("Úroveň počítače"));
     cmbPC->hide();
 
-    Panel2 = new TPanelButton(QStringLiteral("Ok"), this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(214, 208, 65, 25);
-    Panel2->SetColorValue(kDesignedPanelColor);
-    Panel2->SetTextColor(PanelCaptionColor(1));
+    Panel2 =
+        AddPanelButton(QStringLiteral("Panel2"), QStringLiteral("Ok"), QRect(214, 208, 65, 25));
     Panel2->setAccessibleName(QStringLiteral("OK"));
-
-    Button1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(214, 208, 65, 25);
-    Button1->setAccessibleName(QStringLiteral("OK"));
-    Button1->hide();
+    Button1 = AddPushButton(QStringLiteral("Button1"), QStringLiteral("&Ok"),
+                            QRect(214, 208, 65, 25), QStringLiteral("OK"));
 
     // The designed look: the heading yellow, the other labels blue.
     SetTextColor(Label5, kYellow);
@@ -281,20 +268,13 @@ void TNastHraceAktF::Prepare(const QImage& background, int cardCount, bool again
 
 void TNastHraceAktF::Dress(int theme, const QImage& background)
 {
+    DressBackground(theme, background, true);
+    DressButtons(theme, {Panel2}, {Button1});
     const std::array<QLabel*, 6> texts = {Label5, Label1, Label2, Label3, Label4, Label6};
     if (theme == 0) {
-        Image1->hide();
         for (QLabel* label : texts)
             SetTextColor(label, kBlack);
-        Panel2->hide();
-        Button1->show();
     } else if (theme >= 1 && theme <= 5) {
-        Image1->SetPicture(background);
-        Image1->show();
-        Panel2->SetColorValue(ThemeColor(theme));
-        Panel2->SetTextColor(PanelCaptionColor(theme));
-        Panel2->show();
-        Button1->hide();
         for (QLabel* label : texts)
             SetTextColor(label, ThemeTextColor(theme));
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "dialogs/DialogParts.h"
 #include "platform/Dialog.h"
 
 #include <QImage>
@@ -38,7 +39,7 @@ PlayerNameCheck CheckPlayerNames(const std::array<QString, 5>& names, bool again
 bool StorablePlayerName(const QString& name);
 
 /// The dialog that asks who plays the coming game.
-class TNastHraceAktF : public TModalDialog
+class TNastHraceAktF : public TThemedDialog
 {
     Q_OBJECT
 public:
