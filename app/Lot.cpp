@@ -18,7 +18,7 @@
 #include "platform/WorkingFolder.h"
 #include "score/frmScore.h"
 #include "game/Layouts.h"
-#include "settings/Config.h"
+#include "config/SettingsKeys.h"
 #include "settings/Levels.h"
 #include "settings/MediaLists.h"
 #include "tables/Query.h"
@@ -123,9 +123,9 @@ void TLotF::CreateComponents()
 
     // The holder panels exist from the start, so that no command meets them missing even when
     // start-up stopped early; their pictures are decoded only when first used.
-    Frame1 = new TFrame1;
-    Frame2 = new TFrame2;
-    MediaList = new QStringList;
+    Frame1 = std::make_unique<TFrame1>();
+    Frame2 = std::make_unique<TFrame2>();
+    MediaList = std::make_unique<QStringList>();
 
     Timer1Audio = new TTimer(this, 5000);
     Timer2Karta = new TTimer(this, 2000);
@@ -304,32 +304,30 @@ void TLotF::PlaceWindow()
 
 void TLotF::ReadPlayerNames(const TIniFile& ini)
 {
-    const std::array<QString, 4> keys = {QStringLiteral("Hrac"), QStringLiteral("Hrac1"),
-                                         QStringLiteral("Hrac2"), QStringLiteral("Hrac3")};
-    for (size_t i = 0; i < keys.size(); ++i)
-        PlayerName[i + 1] = ini.ReadString(Ini::Hraci, keys[i], QString());
+    for (size_t i = 0; i < Keys::PlayerNames.size(); ++i)
+        PlayerName[i + 1] = ReadSetting(ini, Keys::PlayerNames[i]);
 }
 
 void TLotF::LoadSettings()
 {
     TIniFile ini(ConfigFilePath());
-    PictureGame = ini.ReadInteger(Ini::Vorizi, QStringLiteral("Druh"), 0) == 0;
-    AgainstComputer = ini.ReadInteger(Ini::Vorizi, QStringLiteral("ProtiKomu"), 0) != 0;
+    PictureGame = ReadSetting(ini, Keys::GameKind::DefaultAtStartup) == 0;
+    AgainstComputer = ReadSetting(ini, Keys::AgainstComputer::DefaultAtStartup) != 0;
     ClickLock = false;
-    Level = ini.ReadInteger(Ini::Vorizi, QStringLiteral("Obtiznost"), 0);
-    PictureLayout = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Rozmisteni"), 4);
-    PictureShowMs = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("DelkaOtoc"), 3) * 1000;
-    SoundLayout = ini.ReadInteger(Ini::Audio, QStringLiteral("Rozmisteni"), 4);
-    ExcerptMs = ini.ReadInteger(Ini::Audio, QStringLiteral("DelkaOtoc"), 8) * 1000;
-    PictureSource = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Typ"), 0);
-    SongSource = ini.ReadInteger(Ini::Audio, QStringLiteral("Typ"), 0);
-    ThemeNumber = ini.ReadInteger(Ini::Vorizi, QStringLiteral("Motiv"), 1);
+    Level = ReadSetting(ini, Keys::Level::DefaultAtStartup);
+    PictureLayout = ReadSetting(ini, Keys::PictureLayout::DefaultAtStartup);
+    PictureShowMs = ReadSetting(ini, Keys::PictureShowSeconds::DefaultAtStartup) * 1000;
+    SoundLayout = ReadSetting(ini, Keys::SoundLayout::DefaultAtStartup);
+    ExcerptMs = ReadSetting(ini, Keys::ExcerptSeconds::DefaultAtStartup) * 1000;
+    PictureSource = ReadSetting(ini, Keys::PictureSource::DefaultAtStartup);
+    SongSource = ReadSetting(ini, Keys::SongSource::DefaultAtStartup);
+    ThemeNumber = ReadSetting(ini, Keys::Theme::DefaultAtStartup);
     ReadPlayerNames(ini);
     const QDate today = TodayForTests.value_or(QDate::currentDate());
-    PictureSet = ini.ReadInteger(Ini::Hraci, QStringLiteral("Druh"), SeasonalPictureSet(today));
-    FullScreenStart = ini.ReadInteger(Ini::Vorizi, QStringLiteral("RunMax"), 0) == 1;
-    AutoPickPictures = ini.ReadInteger(Ini::Vorizi, QStringLiteral("VyberAutoObr"), 0) == 1;
-    AutoPickSongs = ini.ReadInteger(Ini::Vorizi, QStringLiteral("VyberAutoPisne"), 0) == 1;
+    PictureSet = ReadSetting(ini, Keys::PictureSet::Key, SeasonalPictureSet(today));
+    FullScreenStart = ReadSetting(ini, Keys::FullScreenStart::DefaultAtStartup) == 1;
+    AutoPickPictures = ReadSetting(ini, Keys::AutoPickPictures::DefaultAtStartup) == 1;
+    AutoPickSongs = ReadSetting(ini, Keys::AutoPickSongs::DefaultAtStartup) == 1;
 
     PlayerCount = 0;
     for (int i = 1; i <= 4; ++i)
@@ -393,23 +391,22 @@ void TLotF::BuildSetPicture(int number, int set)
 {
     if (number < 1 || number > 28)
         return;
-    auto* face = new TImage; // never shown: a store the cards copy their faces from
+    FacePicture[size_t(number)] = std::make_unique<TImage>();
+    TImage* face = FacePicture[size_t(number)].get();
     face->resize(90, 90);
-    FacePicture[size_t(number)] = face;
     const QString name = SetPictureName(set, number);
     if (name.isEmpty())
         return;
     // The holder panels live as long as the window, longer than any face picture.
-    THolderPanel* holder = set == ChildrenSet ? static_cast<THolderPanel*>(Frame1) : Frame2;
+    THolderPanel* holder =
+        set == ChildrenSet ? static_cast<THolderPanel*>(Frame1.get()) : Frame2.get();
     face->SetPictureLater([holder, name] { return holder->Picture(name); });
 }
 
 void TLotF::FreeFacePictures()
 {
-    for (TImage*& face : FacePicture) {
-        delete face;
-        face = nullptr;
-    }
+    for (auto& face : FacePicture)
+        face.reset();
 }
 
 void TLotF::ApplyTheme(int theme)

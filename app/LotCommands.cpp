@@ -6,7 +6,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "game/Layouts.h"
-#include "settings/Config.h"
+#include "config/SettingsKeys.h"
 #include "settings/Levels.h"
 #include "settings/NastHraceAkt.h"
 
@@ -51,16 +51,16 @@ void TLotF::LoadPlayersGameSettings()
 {
     StopSong();
     TIniFile ini(ConfigFilePath());
-    Level = ini.ReadInteger(Ini::Vorizi, QStringLiteral("Obtiznost"), 0);
-    PlayerCount = ini.ReadInteger(Ini::Vorizi, QStringLiteral("PocetHracu"), 1) + 1;
-    PictureLayout = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Rozmisteni"), 4);
-    PictureShowMs = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("DelkaOtoc"), 3) * 1000;
-    SoundLayout = ini.ReadInteger(Ini::Audio, QStringLiteral("Rozmisteni"), 4);
-    ExcerptMs = ini.ReadInteger(Ini::Audio, QStringLiteral("DelkaOtoc"), 12) * 1000;
-    PictureSource = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Typ"), 0);
-    SongSource = ini.ReadInteger(Ini::Audio, QStringLiteral("Typ"), 0);
+    Level = ReadSetting(ini, Keys::Level::DefaultInMenuGame);
+    PlayerCount = ReadSetting(ini, Keys::PlayerCount::DefaultInMenuGame) + 1;
+    PictureLayout = ReadSetting(ini, Keys::PictureLayout::DefaultInMenuGame);
+    PictureShowMs = ReadSetting(ini, Keys::PictureShowSeconds::DefaultInMenuGame) * 1000;
+    SoundLayout = ReadSetting(ini, Keys::SoundLayout::DefaultInMenuGame);
+    ExcerptMs = ReadSetting(ini, Keys::ExcerptSeconds::DefaultInMenuGame) * 1000;
+    PictureSource = ReadSetting(ini, Keys::PictureSource::DefaultInMenuGame);
+    SongSource = ReadSetting(ini, Keys::SongSource::DefaultInMenuGame);
     ReadPlayerNames(ini);
-    PictureSet = ini.ReadInteger(Ini::Hraci, QStringLiteral("Druh"), 0);
+    PictureSet = ReadSetting(ini, Keys::PictureSet::DefaultInMenuGame);
     ApplyTimerIntervals(false);
     StopTurnTimers();
 }
@@ -70,13 +70,13 @@ void TLotF::LoadComputerGameSettings()
     StopSong();
     TIniFile ini(ConfigFilePath());
     PlayerCount = 2;
-    PictureShowMs = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("DelkaOtoc"), 3) * 1000;
-    ExcerptMs = ini.ReadInteger(Ini::Audio, QStringLiteral("DelkaOtoc"), 12) * 1000;
-    PictureSource = ini.ReadInteger(Ini::Obrazkove, QStringLiteral("Typ"), 0);
-    SongSource = ini.ReadInteger(Ini::Audio, QStringLiteral("Typ"), 0);
-    PlayerName[1] = ini.ReadString(Ini::Hraci, QStringLiteral("HracPC1"), QString());
-    PlayerName[2] = ini.ReadString(Ini::Hraci, QStringLiteral("HracPC2"), QString());
-    PictureSet = ini.ReadInteger(Ini::Hraci, QStringLiteral("Druh"), 0);
+    PictureShowMs = ReadSetting(ini, Keys::PictureShowSeconds::DefaultInMenuGame) * 1000;
+    ExcerptMs = ReadSetting(ini, Keys::ExcerptSeconds::DefaultInMenuGame) * 1000;
+    PictureSource = ReadSetting(ini, Keys::PictureSource::DefaultInMenuGame);
+    SongSource = ReadSetting(ini, Keys::SongSource::DefaultInMenuGame);
+    PlayerName[1] = ReadSetting(ini, Keys::ComputerGameNames[0]);
+    PlayerName[2] = ReadSetting(ini, Keys::ComputerGameNames[1]);
+    PictureSet = ReadSetting(ini, Keys::PictureSet::DefaultInMenuGame);
     if (PlayerName[2].trimmed().isEmpty())
         PlayerName[2] = ComputerPlayerName(Level);
     ApplyTimerIntervals(true);

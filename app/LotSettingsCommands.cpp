@@ -8,7 +8,6 @@
 #include "platform/Error.h"
 #include "platform/Folders.h"
 #include "game/Layouts.h"
-#include "settings/Config.h"
 #include "settings/Levels.h"
 #include "settings/MediaLists.h"
 #include "settings/NastHraceAkt.h"

@@ -3,7 +3,7 @@
 #include "look/Themes.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
-#include "settings/Config.h"
+#include "config/SettingsKeys.h"
 
 #include <QFrame>
 
@@ -97,10 +97,10 @@ bool ShowThemeDialog(const std::array<QImage, 6>& backgrounds, int& theme)
 {
     TIniFile ini(ConfigFilePath());
     TNastavMotivyF dialog(backgrounds);
-    dialog.Dress(ini.ReadInteger(Ini::Vorizi, QStringLiteral("Motiv"), 1));
+    dialog.Dress(ReadSetting(ini, Keys::Theme::DefaultInThemeDialog));
     if (dialog.exec() != mrOk)
         return false;
-    ini.WriteInteger(Ini::Vorizi, QStringLiteral("Motiv"), dialog.ChosenTheme());
+    WriteSetting(ini, Keys::Theme::Key, dialog.ChosenTheme());
     theme = dialog.ChosenTheme();
     return true;
 }

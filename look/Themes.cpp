@@ -2,7 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
-#include "settings/Config.h"
+#include "config/SettingsKeys.h"
 
 #include <array>
 
@@ -19,7 +19,7 @@ int ThemeColor(int theme)
 
 int ReadThemeNumber()
 {
-    return TIniFile(ConfigFilePath()).ReadInteger(Ini::Vorizi, QStringLiteral("Motiv"), 1);
+    return ReadSetting(TIniFile(ConfigFilePath()), Keys::Theme::DefaultInDialogs);
 }
 
 QColor ThemeTextColor(int theme)

@@ -1,10 +1,3 @@
 #pragma once
-#include <QString>
-
-/// Sections of vorizi.ini.
-namespace Ini {
-inline const QString Vorizi = QStringLiteral("Vorizi");
-inline const QString Obrazkove = QStringLiteral("Obrazkove");
-inline const QString Audio = QStringLiteral("Audio");
-inline const QString Hraci = QStringLiteral("Hraci");
-} // namespace Ini
+// The sections of vorizi.ini moved to config/; this stays only while a file still names it.
+#include "config/IniSections.h"

@@ -8,7 +8,7 @@
 #include "platform/Image.h"
 #include "platform/IniFile.h"
 #include "platform/PanelButton.h"
-#include "settings/Config.h"
+#include "config/SettingsKeys.h"
 #include "settings/Levels.h"
 
 #include <QComboBox>
@@ -380,15 +380,13 @@ bool ShowPlayerNaming(const QImage& background, int cardCount, int& playerCount,
     // the caller's error guard, and the game does not start.
     TIniFile ini(ConfigFilePath());
     if (againstComputer) {
-        ini.WriteString(Ini::Hraci, QStringLiteral("HracPC1"), names[1]);
-        ini.WriteString(Ini::Hraci, QStringLiteral("HracPC2"), names[2]);
+        WriteSetting(ini, Keys::ComputerGameNames[0], names[1]);
+        WriteSetting(ini, Keys::ComputerGameNames[1], names[2]);
     } else {
-        ini.WriteString(Ini::Hraci, QStringLiteral("Hrac"), names[1]);
-        ini.WriteString(Ini::Hraci, QStringLiteral("Hrac1"), names[2]);
-        ini.WriteString(Ini::Hraci, QStringLiteral("Hrac2"), names[3]);
-        ini.WriteString(Ini::Hraci, QStringLiteral("Hrac3"), names[4]);
+        for (size_t i = 0; i < Keys::PlayerNames.size(); ++i)
+            WriteSetting(ini, Keys::PlayerNames[i], names[i + 1]);
     }
     if (pictureSet >= 0 && pictureSet <= 3)
-        ini.WriteInteger(Ini::Hraci, QStringLiteral("Druh"), pictureSet);
+        WriteSetting(ini, Keys::PictureSet::Key, pictureSet);
     return true;
 }

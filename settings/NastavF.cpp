@@ -8,7 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "game/Layouts.h"
-#include "settings/Config.h"
+#include "config/SettingsKeys.h"
 #include "settings/HelpContext.h"
 #include "settings/Levels.h"
 #include "settings/Preview.h"
@@ -676,26 +676,24 @@ void TNastavPrgF::Fill(const QImage& background)
 {
     background_ = background;
     const TIniFile ini(ConfigFilePath());
-    auto read = [&ini](const QString& section, const char* key, int def) {
-        return ini.ReadInteger(section, QLatin1String(key), def);
-    };
-    if (read(Ini::Vorizi, "Druh", 0) != 0)
+    auto read = [&ini](const TIntRead& key) { return ReadSetting(ini, key); };
+    if (read(Keys::GameKind::DefaultInSettingsDialog) != 0)
         rbDruh2->setChecked(true);
     else
         rbDruh1->setChecked(true);
-    if (read(Ini::Vorizi, "ProtiKomu", 0) != 0)
+    if (read(Keys::AgainstComputer::DefaultInSettingsDialog) != 0)
         rbProti1->setChecked(true);
     else
         rbProti2->setChecked(true);
-    cmbSKym->setCurrentIndex(ShownIndex(cmbSKym, read(Ini::Vorizi, "Obtiznost", 0)));
-    playerCount_ = qBound(1, read(Ini::Vorizi, "PocetHracu", 2), 3);
-    cmbObrPocet->setCurrentIndex(ShownIndex(cmbObrPocet, read(Ini::Obrazkove, "Rozmisteni", 4)));
-    seDelkaObr->setValue(read(Ini::Obrazkove, "DelkaOtoc", 3));
-    cmbAudioPocet->setCurrentIndex(ShownIndex(cmbAudioPocet, read(Ini::Audio, "Rozmisteni", 1)));
-    seDelkaAudio->setValue(read(Ini::Audio, "DelkaOtoc", 8));
-    xchRunApp->setChecked(read(Ini::Vorizi, "RunMax", 0) == 1);
-    xchOznObr->setChecked(read(Ini::Vorizi, "VyberAutoObr", 0) == 1);
-    xchOznAudio->setChecked(read(Ini::Vorizi, "VyberAutoPisne", 0) == 1);
+    cmbSKym->setCurrentIndex(ShownIndex(cmbSKym, read(Keys::Level::DefaultInSettingsDialog)));
+    playerCount_ = qBound(1, read(Keys::PlayerCount::DefaultInSettingsDialog), 3);
+    cmbObrPocet->setCurrentIndex(ShownIndex(cmbObrPocet, read(Keys::PictureLayout::DefaultInSettingsDialog)));
+    seDelkaObr->setValue(read(Keys::PictureShowSeconds::DefaultInSettingsDialog));
+    cmbAudioPocet->setCurrentIndex(ShownIndex(cmbAudioPocet, read(Keys::SoundLayout::DefaultInSettingsDialog)));
+    seDelkaAudio->setValue(read(Keys::ExcerptSeconds::DefaultInSettingsDialog));
+    xchRunApp->setChecked(read(Keys::FullScreenStart::DefaultInSettingsDialog) == 1);
+    xchOznObr->setChecked(read(Keys::AutoPickPictures::DefaultInSettingsDialog) == 1);
+    xchOznAudio->setChecked(read(Keys::AutoPickSongs::DefaultInSettingsDialog) == 1);
 
     PageControl1->setCurrentWidget(TabSheet1);
     // The song list always opens with the marks it was saved with.
@@ -705,22 +703,20 @@ void TNastavPrgF::Fill(const QImage& background)
 void TNastavPrgF::WriteSettings() const
 {
     TIniFile ini(ConfigFilePath());
-    auto write = [&ini](const QString& section, const char* key, int value) {
-        ini.WriteInteger(section, QLatin1String(key), value);
-    };
-    write(Ini::Vorizi, "Druh", rbDruh1->isChecked() ? 0 : 1);
-    write(Ini::Vorizi, "ProtiKomu", rbProti2->isChecked() ? 0 : 1);
-    write(Ini::Vorizi, "Obtiznost", cmbSKym->currentIndex());
-    write(Ini::Vorizi, "PocetHracu", playerCount_);
-    write(Ini::Obrazkove, "Rozmisteni", cmbObrPocet->currentIndex());
-    write(Ini::Obrazkove, "DelkaOtoc", NumberBoxValue(seDelkaObr));
-    write(Ini::Obrazkove, "Typ", 1);
-    write(Ini::Audio, "Rozmisteni", cmbAudioPocet->currentIndex());
-    write(Ini::Audio, "DelkaOtoc", NumberBoxValue(seDelkaAudio));
-    write(Ini::Audio, "Typ", 1);
-    write(Ini::Vorizi, "RunMax", xchRunApp->isChecked() ? 1 : 0);
-    write(Ini::Vorizi, "VyberAutoObr", xchOznObr->isChecked() ? 1 : 0);
-    write(Ini::Vorizi, "VyberAutoPisne", xchOznAudio->isChecked() ? 1 : 0);
+    auto write = [&ini](const TIntKey& key, int value) { WriteSetting(ini, key, value); };
+    write(Keys::GameKind::Key, rbDruh1->isChecked() ? 0 : 1);
+    write(Keys::AgainstComputer::Key, rbProti2->isChecked() ? 0 : 1);
+    write(Keys::Level::Key, cmbSKym->currentIndex());
+    write(Keys::PlayerCount::Key, playerCount_);
+    write(Keys::PictureLayout::Key, cmbObrPocet->currentIndex());
+    write(Keys::PictureShowSeconds::Key, NumberBoxValue(seDelkaObr));
+    write(Keys::PictureSource::Key, 1);
+    write(Keys::SoundLayout::Key, cmbAudioPocet->currentIndex());
+    write(Keys::ExcerptSeconds::Key, NumberBoxValue(seDelkaAudio));
+    write(Keys::SongSource::Key, 1);
+    write(Keys::FullScreenStart::Key, xchRunApp->isChecked() ? 1 : 0);
+    write(Keys::AutoPickPictures::Key, xchOznObr->isChecked() ? 1 : 0);
+    write(Keys::AutoPickSongs::Key, xchOznAudio->isChecked() ? 1 : 0);
 }
 
 std::vector<TMediaEntry> TNastavPrgF::ListEntries(const QListWidget* list)

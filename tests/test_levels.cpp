@@ -1,6 +1,5 @@
 // Computer levels and their names, layouts and the seasonal picture set.
 #include "game/Layouts.h"
-#include "settings/Config.h"
 #include "settings/Levels.h"
 
 #include <QTest>

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+/// Sections of vorizi.ini.
+namespace Ini {
+inline const QString Vorizi = QStringLiteral("Vorizi");
+inline const QString Obrazkove = QStringLiteral("Obrazkove");
+inline const QString Audio = QStringLiteral("Audio");
+inline const QString Hraci = QStringLiteral("Hraci");
+} // namespace Ini
