@@ -687,9 +687,11 @@ void TNastavPrgF::Fill(const QImage& background)
         rbProti2->setChecked(true);
     cmbSKym->setCurrentIndex(ShownIndex(cmbSKym, read(Keys::Level::DefaultInSettingsDialog)));
     playerCount_ = qBound(1, read(Keys::PlayerCount::DefaultInSettingsDialog), 3);
-    cmbObrPocet->setCurrentIndex(ShownIndex(cmbObrPocet, read(Keys::PictureLayout::DefaultInSettingsDialog)));
+    cmbObrPocet->setCurrentIndex(
+        ShownIndex(cmbObrPocet, read(Keys::PictureLayout::DefaultInSettingsDialog)));
     seDelkaObr->setValue(read(Keys::PictureShowSeconds::DefaultInSettingsDialog));
-    cmbAudioPocet->setCurrentIndex(ShownIndex(cmbAudioPocet, read(Keys::SoundLayout::DefaultInSettingsDialog)));
+    cmbAudioPocet->setCurrentIndex(
+        ShownIndex(cmbAudioPocet, read(Keys::SoundLayout::DefaultInSettingsDialog)));
     seDelkaAudio->setValue(read(Keys::ExcerptSeconds::DefaultInSettingsDialog));
     xchRunApp->setChecked(read(Keys::FullScreenStart::DefaultInSettingsDialog) == 1);
     xchOznObr->setChecked(read(Keys::AutoPickPictures::DefaultInSettingsDialog) == 1);
