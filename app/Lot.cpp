@@ -123,9 +123,9 @@ void TLotF::CreateComponents()
 
     // The holder panels exist from the start, so that no command meets them missing even when
     // start-up stopped early; their pictures are decoded only when first used.
-    Frame1 = new TFrame1;
-    Frame2 = new TFrame2;
-    MediaList = new QStringList;
+    Frame1 = std::make_unique<TFrame1>();
+    Frame2 = std::make_unique<TFrame2>();
+    MediaList = std::make_unique<QStringList>();
 
     Timer1Audio = new TTimer(this, 5000);
     Timer2Karta = new TTimer(this, 2000);
@@ -374,15 +374,8 @@ void TLotF::FormDestroy()
         TimerPC->SetEnabled(false);
         TimerPC2->SetEnabled(false);
         StopSong();
-        delete MediaList;
-        MediaList = nullptr;
-        FreeBoard();
-        FreeBadges();
-        FreeFacePictures();
-        delete Frame1;
-        Frame1 = nullptr;
-        delete Frame2;
-        Frame2 = nullptr;
+        // The cards and badges go with their panel, the holders, lists and face pictures
+        // with the window's members.
     } catch (...) {
     }
 }
@@ -391,23 +384,22 @@ void TLotF::BuildSetPicture(int number, int set)
 {
     if (number < 1 || number > 28)
         return;
-    auto* face = new TImage; // never shown: a store the cards copy their faces from
+    FacePicture[size_t(number)] = std::make_unique<TImage>();
+    TImage* face = FacePicture[size_t(number)].get();
     face->resize(90, 90);
-    FacePicture[size_t(number)] = face;
     const QString name = SetPictureName(set, number);
     if (name.isEmpty())
         return;
     // The holder panels live as long as the window, longer than any face picture.
-    THolderPanel* holder = set == ChildrenSet ? static_cast<THolderPanel*>(Frame1) : Frame2;
+    THolderPanel* holder =
+        set == ChildrenSet ? static_cast<THolderPanel*>(Frame1.get()) : Frame2.get();
     face->SetPictureLater([holder, name] { return holder->Picture(name); });
 }
 
 void TLotF::FreeFacePictures()
 {
-    for (TImage*& face : FacePicture) {
-        delete face;
-        face = nullptr;
-    }
+    for (auto& face : FacePicture)
+        face.reset();
 }
 
 void TLotF::ApplyTheme(int theme)

@@ -60,8 +60,10 @@ public:
     TTimer* Timer2Karta = nullptr;
     TTimer* TimerPC = nullptr;
     TTimer* TimerPC2 = nullptr;
-    TFrame1* Frame1 = nullptr; // holder panels of the built-in pictures, never shown
-    TFrame2* Frame2 = nullptr;
+    // Holder panels of the built-in pictures, never shown; they outlive the face pictures,
+    // which read from them (declared first, destroyed last).
+    std::unique_ptr<TFrame1> Frame1;
+    std::unique_ptr<TFrame2> Frame2;
     // This copy's own working folder; it goes after the tables that live in it.
     std::unique_ptr<TWorkingFolder> WorkingFolder;
     std::unique_ptr<TTable> tblHra;   // the board state table in the working folder
@@ -105,8 +107,9 @@ public:
     int ColumnCount = 0;
     std::array<int, 57>& PairOfCard = Game.PairOfCard;
     std::array<TImage*, 57> CardImage{};
-    QStringList* MediaList = nullptr;
-    std::array<TImage*, 57> FacePicture{};
+    std::unique_ptr<QStringList> MediaList;
+    /// Stores of the pictures of the dealt set, never shown: the cards copy their faces.
+    std::array<std::unique_ptr<TImage>, 57> FacePicture;
     std::array<TfrmScoreF*, 5> Badge{};
     QRandomGenerator Random;
     int PictureSet = 0;

@@ -249,7 +249,7 @@ void TLotF::ShowPictureFace(TImage* card, int position, TImage* backdrop)
         DescribeCard(position, true);
         return;
     }
-    TImage* face = pair >= 1 && pair <= 56 ? FacePicture[size_t(pair)] : nullptr;
+    TImage* face = pair >= 1 && pair <= 56 ? FacePicture[size_t(pair)].get() : nullptr;
     if (!face)
         throw VoriziError(QStringLiteral("Obrázek dvojice %1 chybí.").arg(pair));
     card->SetPicture(face->Picture());

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
+#include <memory>
 
 namespace {
 QByteArray Embedded(const QString& name)
@@ -259,10 +260,8 @@ void TestLook::buildSetPicture()
     TestFolders folders;
     TLotF window;
     // As at start-up: 28 entries whatever the set's size (the callers free the old ones).
-    for (int n = 1; n <= 56; ++n) {
-        delete window.FacePicture[size_t(n)];
-        window.FacePicture[size_t(n)] = nullptr;
-    }
+    for (int n = 1; n <= 56; ++n)
+        window.FacePicture[size_t(n)].reset();
     for (int n = 1; n <= 28; ++n)
         window.BuildSetPicture(n, set);
     QVERIFY(!window.FacePicture[0]);
@@ -286,15 +285,15 @@ void TestLook::faceCopiesAreIndependent()
     folders.WriteIni("[Hraci]\r\nDruh=2\r\n");
     TLotF window;
     const QImage holder = window.Frame2->Picture(QStringLiteral("Image3va"));
-    TImage* first = window.FacePicture[3];
+    std::unique_ptr<TImage> first = std::move(window.FacePicture[3]);
     QCOMPARE(first->Picture(), holder);
     window.BuildSetPicture(3, 2); // a second entry from the same holder image
-    TImage* second = window.FacePicture[3];
-    QVERIFY(second != first);
+    TImage* second = window.FacePicture[3].get();
+    QVERIFY(second != first.get());
     QImage drawnOver = first->Picture();
     drawnOver.fill(Qt::red);
     first->SetPicture(drawnOver);
-    delete first;
+    first.reset();
     QCOMPARE(second->Picture(), holder);
     QCOMPARE(window.Frame2->Picture(QStringLiteral("Image3va")), holder);
     QVERIFY(second->Picture().pixelColor(45, 45) != QColor(Qt::red));
