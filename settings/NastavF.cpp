@@ -503,7 +503,8 @@ void TNastavPrgF::BuildTop(QWidget* top)
 
 QWidget* TNastavPrgF::BuildListPage(bool pictures)
 {
-    auto* page = new QWidget;
+    // Owned from the start: addTab only moves it into the tab widget's stack.
+    auto* page = new QWidget(PageControl1);
     page->setObjectName(pictures ? QStringLiteral("TabSheet1") : QStringLiteral("TabSheet2"));
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(4, 4, 4, 4);

@@ -1,9 +1,16 @@
-// The message and yes/no dialogs, their symbols and the winners' window.
+// The message and yes/no dialogs, their symbols and the winners' window; what every dialog
+// leaves behind when it closes.
+#include "dialogs/About.h"
 #include "dialogs/AnoNep.h"
 #include "dialogs/Symbols.h"
 #include "dialogs/Zpravap.h"
+#include "look/NastavMotivy.h"
 #include "look/frmGrafika.h"
+#include "score/ScoreAudio.h"
 #include "score/ZobrazScore.h"
+#include "settings/NastHraceAkt.h"
+#include "settings/NastavF.h"
+#include "settings/Preview.h"
 #include "support/ModalDriver.h"
 #include "support/TestFolders.h"
 
@@ -146,6 +153,8 @@ private slots:
     void placeText();
     void symbols_data();
     void symbols();
+    void noWidgetOutlivesItsDialog_data();
+    void noWidgetOutlivesItsDialog();
 };
 
 void TestDialogs::themedDialogLooks_data()
@@ -669,6 +678,56 @@ void TestDialogs::symbols()
     QCOMPARE(ColourFamily(picture), colour);
     // Nothing is drawn for a size that cannot hold a picture.
     QVERIFY(draw(0).isNull());
+}
+
+void TestDialogs::noWidgetOutlivesItsDialog_data()
+{
+    // Each row opens one dialog the way the game does; the test closes it by its close box.
+    QTest::addColumn<std::function<void()>>("open");
+    QTest::newRow("message") << std::function<void()>([] { Open(kMessage); });
+    QTest::newRow("yes/no") << std::function<void()>([] { Open(kQuestion); });
+    QTest::newRow("winners") << std::function<void()>([] { Open(kWinners); });
+    QTest::newRow("About") << std::function<void()>([] { ShowAbout(Handed()); });
+    QTest::newRow("song list") << std::function<void()>([] { ShowSongList(Handed()); });
+    QTest::newRow("player naming") << std::function<void()>([] {
+        int players = 2;
+        int set = 0;
+        std::array<QString, 5> names;
+        ShowPlayerNaming(Handed(), 12, players, false, true, set, names);
+    });
+    QTest::newRow("settings") << std::function<void()>([] { ShowSettings(Handed()); });
+    QTest::newRow("themes") << std::function<void()>([] {
+        std::array<QImage, 6> backgrounds;
+        backgrounds.fill(Handed());
+        int theme = 1;
+        ShowThemeDialog(backgrounds, theme);
+    });
+    QTest::newRow("picture strip") << std::function<void()>([] {
+        TImage card;
+        card.SetPicture(Handed());
+        ShowFoundPairs(true, QPoint(40, 40), QStringLiteral("Eva"), {nullptr, &card}, 1, 8000);
+    });
+    QTest::newRow("preview") << std::function<void()>([] { ShowPreview(120, 90, Handed()); });
+}
+
+void TestDialogs::noWidgetOutlivesItsDialog()
+{
+    QFETCH(std::function<void()>, open);
+    TestFolders folders;
+    WriteTheme(folders, 1);
+    const QWidgetList before = QApplication::allWidgets();
+
+    InspectThenClose([](QWidget*) {});
+    open();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A widget made without an owner would stay alive after its dialog is gone.
+    QStringList left;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (!before.contains(widget))
+            left << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
+                        widget->objectName();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestDialogs)
