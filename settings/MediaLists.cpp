@@ -109,7 +109,7 @@ QList<int> ChooseEntryNumbers(int entryCount, int need, QRandomGenerator& random
     if (need < entryCount - 2) {
         // Enough spare entries that a draw quickly hits one not chosen yet.
         while (chosen.size() < need) {
-            const int k = int(random.bounded(1, entryCount + 1));
+            const int k = random.bounded(1, entryCount + 1);
             if (!chosen.contains(k))
                 chosen.append(k);
         }
