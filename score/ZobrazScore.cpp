@@ -72,7 +72,6 @@ TScoreF::TScoreF(QWidget* parent)
 void TScoreF::Dress(int theme, const QImage& background, const QImage& designedBackground)
 {
     const bool known = theme >= 0 && theme <= 5;
-    // The plain window keeps the board's picture too, hidden.
     ShowBackground(known ? background : designedBackground, !known || theme == 1);
     Image1->setVisible(theme != 0);
 
