@@ -16,7 +16,6 @@
 #include "score/ZobrazScore.h"
 #include "score/frmScore.h"
 #include "game/Layouts.h"
-#include "settings/Config.h"
 #include "tables/Table.h"
 
 #include <QCursor>
