@@ -50,14 +50,14 @@ public:
         }
         int first = 0;
         do
-            first = 1 + int(random_.bounded(window.CardCount));
+            first = 1 + random_.bounded(window.CardCount);
         while (!onBoard(first));
         const int pair = window.PairOfCard[size_t(first)];
         if (auto it = byPair.find(pair); it != byPair.end() && it->second != first)
             return {first, it->second};
         int second = 0;
         do
-            second = 1 + int(random_.bounded(window.CardCount));
+            second = 1 + random_.bounded(window.CardCount);
         while (!onBoard(second) || second == first);
         return {first, second};
     }

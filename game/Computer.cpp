@@ -61,7 +61,7 @@ int TComputerChoice::RandomCard(bool forFirst)
         return 0;
     for (;;) {
         random_.seed(NextSeed());
-        const int r = 1 + int(random_.bounded(game_.CardCount));
+        const int r = 1 + random_.bounded(game_.CardCount);
         if (const int card = CardFromDraw(r, forFirst))
             return card;
     }
@@ -143,7 +143,7 @@ int TComputerChoice::SeenCardOtherThanFirst()
     if (!Run(Strategy::SeenCardsBesides(reference_, game_.FirstCard)))
         return RandomCard(false);
     const int rows = query_->RecordCount();
-    const int k = int(random_.bounded(rows));
+    const int k = random_.bounded(rows);
     for (int i = 0; i < k; ++i)
         query_->Next();
     return query_->FieldAsInteger(QStringLiteral("CISLO_PORADI"));

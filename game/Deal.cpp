@@ -6,8 +6,8 @@
 void ShuffleByTranspositions(std::vector<int>& deck, int count, QRandomGenerator& random)
 {
     for (int swap = 0; swap < 1000; ++swap) {
-        const int a = 1 + int(random.bounded(count));
-        const int b = 1 + int(random.bounded(count));
+        const int a = 1 + random.bounded(count);
+        const int b = 1 + random.bounded(count);
         std::swap(deck[size_t(a)], deck[size_t(b)]);
     }
 }
@@ -20,7 +20,7 @@ std::vector<int> DealMenuPairs(int cardCount, int pool, QRandomGenerator& random
     for (int k = 1; k <= half && k <= pool; ++k) {
         int r = 0;
         do
-            r = 1 + int(random.bounded(pool));
+            r = 1 + random.bounded(pool);
         while (chosen[size_t(r)]);
         chosen[size_t(r)] = true;
         deck[size_t(k)] = r;

@@ -48,7 +48,7 @@ void Lay(TLotF& window, int level, const Board& board)
         window.PairOfCard[size_t(i)] = pair;
         window.Game.SetFound(i, found);
         window.CardImage[size_t(i)]->setVisible(!found);
-        QVERIFY(AddBoardRow(table, {pair, i, 0, int(board.turns.value(i - 1)), found}));
+        QVERIFY(AddBoardRow(table, {pair, i, 0, board.turns.value(i - 1), found}));
     }
 }
 

@@ -77,7 +77,7 @@ struct LaidBoard
         for (int i = 1; i <= pairs.size(); ++i) {
             const bool found = foundPairs.contains(pairs[i - 1]);
             game.SetFound(i, found);
-            AddBoardRow(*table, {pairs[i - 1], i, 0, int(turns.value(i - 1)), found});
+            AddBoardRow(*table, {pairs[i - 1], i, 0, turns.value(i - 1), found});
         }
     }
     TComputerChoice Choice()

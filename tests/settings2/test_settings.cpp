@@ -270,10 +270,10 @@ struct FakeChooser
 {
     explicit FakeChooser(QStringList files)
     {
-        SetMediaFileChooser([this, files](QWidget* parent, const QString&, const QString& filter) {
+        SetMediaFileChooser([this, files](QWidget* askedBy, const QString&, const QString& asked) {
             ++calls;
-            this->parent = parent;
-            this->filter = filter;
+            parent = askedBy;
+            filter = asked;
             return files;
         });
     }
