@@ -28,8 +28,8 @@ struct TIntRead
 };
 
 /// Every key of vorizi.ini, with the default of each place that reads it. The places do not
-/// always agree, and the file written by older versions of the game depends on that staying
-/// so: a default is named after its reader, never shared. The readers are
+/// always agree (a missing excerpt length is 8 s in one, 12 s in another) and the game plays
+/// by those differences, so a default is named after its reader and never shared. The readers:
 ///  - AtStartup:        the main window's settings, read at start-up and before a settings game;
 ///  - InMenuGame:       a game chosen from the menu (and the settings game after the start-up);
 ///  - InSettingsDialog: the settings dialog filling its fields;
