@@ -89,7 +89,7 @@ QVariant TStatement::Value(int column) const
     case SQLITE_NULL:
         return QVariant();
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(statement_, column)));
+        return QVariant(sqlite3_column_int64(statement_, column));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(statement_, column));
     default: {

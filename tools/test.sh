@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-bash tools/build.sh
+bash tools/build.sh -DVORIZI_WERROR=ON
 bash tools/fuzz.sh 20
 cd build
 ctest --output-on-failure -j"$(nproc)"
