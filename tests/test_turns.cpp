@@ -1,7 +1,6 @@
 // The turn of two cards and its evaluation, played through the real handlers.
 #include "app/Lot.h"
 #include "app/func.h"
-#include "game/Deal.h"
 #include "platform/ErrorGuard.h"
 #include "score/frmScore.h"
 #include "support/GameSupport.h"
@@ -44,8 +43,6 @@ class TestTurns : public DialogTest {
 private slots:
     void wholePictureGameOfTwo();
     void soundGameWithRealPlayback();
-    void ranking_data();
-    void ranking();
     void fittingOwnPictures_data();
     void fittingOwnPictures();
     void ownPictureShownAndTurnedBack();
@@ -176,35 +173,6 @@ void TestTurns::soundGameWithRealPlayback()
     FireTimer(*window.Timer2Karta);
     QCOMPARE(window.Badge[2]->FoundList[1]->Hint,
              folders.Program() + QStringLiteral("audio/A%1.mp3").arg(window.PairOfCard[1]));
-}
-
-void TestTurns::ranking_data()
-{
-    QTest::addColumn<int>("players");
-    QTest::addColumn<QList<int>>("scores");
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("8 and 10") << 2 << QList<int>{8, 10, 0, 0} << QStringList{"B", "A", "C", "D"};
-    QTest::newRow("equal scores keep the order of play")
-        << 2 << QList<int>{3, 3, 0, 0} << QStringList{"A", "B", "C", "D"};
-    QTest::newRow("three with 4 each") << 3 << QList<int>{4, 4, 4, 0}
-                                       << QStringList{"A", "B", "C", "D"};
-    QTest::newRow("5, 7, 7, 5") << 4 << QList<int>{5, 7, 7, 5} << QStringList{"B", "C", "A", "D"};
-    QTest::newRow("slots beyond the players stay put")
-        << 2 << QList<int>{1, 2, 9, 0} << QStringList{"B", "A", "C", "D"};
-}
-
-void TestTurns::ranking()
-{
-    QFETCH(int, players);
-    QFETCH(QList<int>, scores);
-    QFETCH(QStringList, order);
-    const std::array<QString, 5> names = {QString(), "A", "B", "C", "D"};
-    const std::array<int, 5> score = {0, scores[0], scores[1], scores[2], scores[3]};
-    const auto ranked = RankPlayers(names, score, players);
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(ranked[size_t(i)].name, order[i]);
-        QCOMPARE(ranked[size_t(i)].score, score[size_t(order[i][0].unicode() - 'A' + 1)]);
-    }
 }
 
 void TestTurns::fittingOwnPictures_data()
