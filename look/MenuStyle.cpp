@@ -130,6 +130,7 @@ void TMenuStyle::DrawMenuItem(const QStyleOptionMenuItem& item, QPainter* painte
         const QRect box = rect.adjusted(1, 0, -2, -1);
         painter->fillRect(box, colors_.selectedColor);
         painter->setPen(colors_.btnFrameColor);
+        painter->setBrush(Qt::NoBrush); // only the frame: an arrow drawn before left its brush
         painter->drawRect(box);
         text = colors_.selectedFontColor;
     }
@@ -148,12 +149,13 @@ void TMenuStyle::DrawMenuItem(const QStyleOptionMenuItem& item, QPainter* painte
     if (item.menuItemType == QStyleOptionMenuItem::SubMenu) {
         const int x = rect.right() - 12;
         const int y = rect.center().y();
+        painter->save(); // the next item must not inherit the arrow's brush
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setBrush(text);
         painter->setPen(Qt::NoPen);
         const QPoint arrow[3] = {QPoint(x, y - kArrowSize), QPoint(x + kArrowSize, y),
                                  QPoint(x, y + kArrowSize)};
         painter->drawPolygon(arrow, 3);
-        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->restore();
     }
 }

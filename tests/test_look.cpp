@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QMenuBar>
 #include <QSet>
+#include <QMenu>
 #include <QTest>
 #include <memory>
 
@@ -69,6 +70,8 @@ private slots:
     void themeOutsideTheRangeChangesNothing();
     void menuSchemes_data();
     void menuSchemes();
+    void highlightedMenuItemWearsItsScheme_data();
+    void highlightedMenuItemWearsItsScheme();
     void themeColors_data();
     void themeColors();
     void themeDialogBackLeavesEverythingButTheCardBacks();
@@ -404,6 +407,40 @@ void TestLook::menuSchemes()
     QVERIFY(!MenuColorsOfTheme(6));
     // Theme 2 frames a selected item in light green.
     QCOMPARE(MenuColorsOfTheme(2)->btnFrameColor.name(), QStringLiteral("#80ff80"));
+}
+
+void TestLook::highlightedMenuItemWearsItsScheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("item");
+    // A menu like the game's picture menu: two submenus (each with its arrow), then a command.
+    for (int theme = 1; theme <= 5; ++theme)
+        for (int item = 0; item < 3; ++item)
+            QTest::newRow(qPrintable(QStringLiteral("theme %1, item %2").arg(theme).arg(item + 1)))
+                << theme << item;
+}
+
+void TestLook::highlightedMenuItemWearsItsScheme()
+{
+    QFETCH(int, theme);
+    QFETCH(int, item);
+    TMenuStyle style;
+    style.SetColors(*MenuColorsOfTheme(theme));
+    QMenu menu;
+    menu.setStyle(&style);
+    menu.addMenu(QStringLiteral("&Jeden"))->addAction(QStringLiteral("12"));
+    menu.addMenu(QStringLiteral("&Dva"))->addAction(QStringLiteral("16"));
+    menu.addAction(QStringLiteral("&Tři"));
+    menu.popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QAction* highlighted = menu.actions().at(item);
+    menu.setActiveAction(highlighted);
+    const QImage shot = menu.grab().toImage();
+    // Right of the short caption and left of the arrow: the highlight's own colour.
+    const QRect box = menu.actionGeometry(highlighted);
+    const QPoint inside(box.right() - 30, box.center().y());
+    QCOMPARE(shot.pixelColor(inside * shot.devicePixelRatio()).name(),
+             MenuColorsOfTheme(theme)->selectedColor.name());
 }
 
 void TestLook::themeColors_data()
