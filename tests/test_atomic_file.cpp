@@ -1,6 +1,7 @@
 // Replacing a file in one step: the settings file and the new table files go through it, so a
 // failed write must leave the old file and no passing file behind.
 #include "platform/AtomicFile.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 int ModeOf(const QString& path)
 {
     struct stat info = {};

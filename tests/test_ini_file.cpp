@@ -1,6 +1,7 @@
 // The INI file: how the game reads and writes vorizi.ini, byte for byte.
 #include "platform/Error.h"
 #include "platform/IniFile.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,20 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-} // namespace
 
 class TestIniFile : public QObject {
     Q_OBJECT

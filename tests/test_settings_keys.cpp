@@ -1,18 +1,12 @@
 // The table of vorizi.ini's keys: every key's section and name, and the default of every place
 // that reads it, as the settings files of the family's computers have them.
 #include "config/SettingsKeys.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 class TestSettingsKeys : public QObject
 {

@@ -9,6 +9,7 @@
 #include "platform/Shell.h"
 #include "settings/NastavF.h"
 #include "settings/Preview.h"
+#include "support/FileBytes.h"
 #include "support/GameSupport.h"
 #include "support/ModalDriver.h"
 #include "support/TestFolders.h"
@@ -305,13 +306,6 @@ void WritePicture(const QString& path, QSize size, const char* format)
             line[x] = qRgb(20, 20, 220);
     }
     QVERIFY(image.save(path, format, 60));
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 bool Reddish(QRgb c)

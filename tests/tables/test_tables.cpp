@@ -4,6 +4,7 @@
 #include "tables/Table.h"
 #include "tables/TableDefs.h"
 #include "support/DamagedTables.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,19 +33,6 @@ QString ErrorOf(const std::function<void()>& action)
         return error.Text();
     }
     return QString();
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Runs statements on a file through a connection of its own, beside the game's.
