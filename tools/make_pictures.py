@@ -1458,11 +1458,24 @@ SETS = [
 # with full colour resolution.
 ODD_SIZES = {"Image4": ((97, 97), (8000, 30000))}
 
+# Screens that scale the desktop (by 1.25 to 3) get pictures drawn at three times the designed
+# size, "<name>@3x.jpg" beside each designed file, from the same drawing and emoji (the game
+# picks them by the screen's pixel ratio).  The children's 300 x 310 faces already have more
+# than three pixels for each of a 90-pixel card's and need none; only the small Image4 does.
+HI = 3
+HI_SUFFIX = "@3x"
 
-def card_face(motif, size, style):
-    """A card face: tinted background, faint pattern, rounded frame, the motif."""
+
+def needs_hi(size):
+    return min(size) < 97 * HI  # fewer than three pixels for each of a card's or a strip's
+
+
+def card_face(motif, size, style, scale=1):
+    """A card face: tinted background, faint pattern, rounded frame, the motif.
+    size is the designed size; the picture comes out scale times as large."""
     st = FACE_STYLES[style]
-    w, h = size
+    designed = size
+    w, h = size[0] * scale, size[1] * scale
     ss = max(2, math.ceil(400 / min(w, h)))  # draw large, then scale down
     W, H = w * ss, h * ss
     unit = min(W, H) / 100  # 1 % of the card
@@ -1470,7 +1483,7 @@ def card_face(motif, size, style):
     # faint pattern
     pat = Image.new("RGBA", (W, H), (0, 0, 0, 0))
     p = ImageDraw.Draw(pat)
-    step = unit * (11 if min(w, h) > 200 else 16)
+    step = unit * (11 if min(designed) > 200 else 16)  # the pattern of the designed card
     dot = rgba(st["dots"])
     rows = int(H / step) + 2
     cols = int(W / step) + 2
@@ -1525,6 +1538,10 @@ def card_face(motif, size, style):
 
 # --------------------------------------------------------------------------
 # JPEG writing
+
+# Three times the pixels hide the artefacts of a lower quality: this keeps the 3x files small.
+HI_QUALITY = 80
+
 
 def jpeg_bytes(img, quality, progressive, subsampling=2):
     buf = io.BytesIO()
@@ -1585,10 +1602,10 @@ THEMES = {
 ACTIVE = dict(centre="#C8560C", edge="#A4400A", edge_line="#FFC94A", glow="#FFB24A")
 
 
-def card_back(t):
+def card_back(t, scale=1):
     th = THEMES[t]
-    w = h = 97
-    ss = 5
+    w = h = 97 * scale
+    ss = 5 * scale
     W, H = w * ss, h * ss
     img = radial_gradient((W, H), th["back"][0], th["back"][1], reach=1.0)
     d = ImageDraw.Draw(img, "RGBA")  # blends the half-transparent lines
@@ -1621,10 +1638,10 @@ def card_back(t):
     return img.resize((w, h), LANCZOS)
 
 
-def note_face(t):
+def note_face(t, scale=1):
     th = THEMES[t]
-    w = h = 97
-    ss = 5
+    w = h = 97 * scale
+    ss = 5 * scale
     W, H = w * ss, h * ss
     img = radial_gradient((W, H), th["note_bg"][0], th["note_bg"][1], reach=0.9).convert("RGBA")
     band = 4.2 * ss
@@ -1647,9 +1664,9 @@ def note_face(t):
     return img.convert("RGB").resize((w, h), LANCZOS)
 
 
-def badge(top, bottom, edge, glow=None, centre=None):
-    w, h = 206, 56
-    ss = 4
+def badge(top, bottom, edge, glow=None, centre=None, scale=1):
+    w, h = 206 * scale, 56 * scale
+    ss = 4 * scale
     W, H = w * ss, h * ss
     if centre:
         img = radial_gradient((W, H), centre, bottom, reach=1.0)
@@ -1676,8 +1693,10 @@ def soften(layer, colour, radius):
     return out
 
 
-def window_background(t, size=(842, 737)):
+def window_background(t, size=(842, 737), scale=1):
+    """The same random shapes at any scale: every length is a designed length times scale."""
     th = THEMES[t]
+    size = (size[0] * scale, size[1] * scale)
     W, H = size
     img = vertical_gradient(size, th["bg"][0], th["bg"][1]).convert("RGBA")
     col = rgb(th["bg_shape"])
@@ -1687,16 +1706,16 @@ def window_background(t, size=(842, 737)):
     kind = th["shapes"]
     if kind in ("bubbles", "circles"):
         for _ in range(14):
-            r = rnd.uniform(60, 190)
+            r = rnd.uniform(60, 190) * scale
             x, y = rnd.uniform(0, W), rnd.uniform(0, H)
             d.ellipse((x - r, y - r, x + r, y + r), fill=col + (rnd.randint(14, 26) if kind == "bubbles" else rnd.randint(22, 40),))
-        shapes = soften(shapes, col, 10)
+        shapes = soften(shapes, col, 10 * scale)
     elif kind == "leaves":
         for _ in range(16):
             cx, cy = rnd.uniform(0, W), rnd.uniform(0, H)
-            length, ang = rnd.uniform(120, 260), rnd.uniform(0, 180)
+            length, ang = rnd.uniform(120, 260) * scale, rnd.uniform(0, 180)
             rotated_ellipse(shapes, cx, cy, round(length), round(length * 0.42), ang, col + (rnd.randint(14, 24),))
-        shapes = soften(shapes, col, 4)
+        shapes = soften(shapes, col, 4 * scale)
     elif kind == "stars":
         # a soft moonlit glow in the upper right corner
         fall = Image.radial_gradient("L").resize((W * 2, W * 2), BICUBIC)
@@ -1705,20 +1724,20 @@ def window_background(t, size=(842, 737)):
         d = ImageDraw.Draw(shapes)
         for _ in range(70):
             x, y = rnd.uniform(0, W), rnd.uniform(0, H)
-            r = rnd.uniform(3, 9)
+            r = rnd.uniform(3, 9) * scale
             pts = []
             for k in range(8):
                 a = -math.pi / 2 + math.pi * k / 4
                 rr = r if k % 2 == 0 else r * 0.3
                 pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
             d.polygon(pts, fill=col + (rnd.randint(40, 80),))
-        shapes = soften(shapes, col, 0.8)
+        shapes = soften(shapes, col, 0.8 * scale)
     elif kind == "rings":
         for _ in range(7):
-            r = rnd.uniform(90, 260)
+            r = rnd.uniform(90, 260) * scale
             x, y = rnd.uniform(0, W), rnd.uniform(0, H)
-            d.ellipse((x - r, y - r, x + r, y + r), outline=col + (rnd.randint(14, 22),), width=round(rnd.uniform(10, 26)))
-        shapes = soften(shapes, col, 5)
+            d.ellipse((x - r, y - r, x + r, y + r), outline=col + (rnd.randint(14, 22),), width=round(rnd.uniform(10, 26) * scale))
+        shapes = soften(shapes, col, 5 * scale)
     img.alpha_composite(shapes)
     return add_noise(img.convert("RGB"), 2, 77 + t)
 
@@ -1828,14 +1847,22 @@ def check_distinct(motifs, limit=8.0):
 
 
 
+# byte ranges of the 3x files: faces of 279 to 291 pixels, theme pictures up to 2526 x 2211
+HI_FACE_BYTES = (5000, 40000)
+HI_THEME_BYTES = (1000, 700000)
+
+
 def expected_files():
     """(file name, (w, h), progressive, (min bytes, max bytes))"""
     out = []
+    hi = []
     for key, title, entries, size, progressive, byte_range, style in SETS:
         for entry in entries:
             stem = entry[0]
             s, br = ODD_SIZES.get(stem, (size, byte_range))
             out.append((stem + ".jpg", s, progressive, br))
+            if needs_hi(s):
+                hi.append((stem + HI_SUFFIX + ".jpg", (s[0] * HI, s[1] * HI), progressive, HI_FACE_BYTES))
     theme_range = (300, 400000)
     for t in range(1, 6):
         out.append((f"imgKarta{t}.jpg", (97, 97), False, theme_range))
@@ -1844,7 +1871,10 @@ def expected_files():
         out.append((("imgPoz" if t < 5 else "ImgPoz") + f"{t}.jpg", (842, 737), False, theme_range))
     out.append(("imgHracAkt1.jpg", (206, 56), False, theme_range))
     out.append(("ImgPoz0.jpg", (140, 108), False, (300, 400000)))
-    return out
+    for name, size, progressive, byte_range in out[len(out) - 22:]:
+        stem = name[:-len(".jpg")]
+        hi.append((stem + HI_SUFFIX + ".jpg", (size[0] * HI, size[1] * HI), False, HI_THEME_BYTES))
+    return out + hi
 
 
 def check():
@@ -1917,6 +1947,9 @@ def make():
                 save_jpeg(face, path, 95, progressive, br, subsampling=0)
             else:
                 save_jpeg(face, path, 85 if progressive else 88, progressive, br)
+            if needs_hi(s):
+                save_jpeg(card_face(motif, s, style, HI), os.path.join(OUT, stem + HI_SUFFIX + ".jpg"),
+                          HI_QUALITY, progressive, HI_FACE_BYTES)
     pics = {}
     for t in range(1, 6):
         th = THEMES[t]
@@ -1928,6 +1961,18 @@ def make():
     pics["ImgPoz0"] = Image.new("RGB", (140, 108), rgb("#D4D4D4"))
     for name, im in pics.items():
         save_jpeg(im, os.path.join(OUT, name + ".jpg"), 88, False)
+    hi = {}
+    for t in range(1, 6):
+        th = THEMES[t]
+        hi[f"imgKarta{t}"] = card_back(t, HI)
+        hi[f"imgKartaNota{t}"] = note_face(t, HI)
+        hi[f"imgHrac{t}"] = badge(th["badge"][0], th["badge"][1], th["badge_edge"], scale=HI)
+        hi[("imgPoz" if t < 5 else "ImgPoz") + str(t)] = window_background(t, scale=HI)
+    hi["imgHracAkt1"] = badge(None, ACTIVE["edge"], ACTIVE["edge_line"], glow=ACTIVE["glow"],
+                              centre=ACTIVE["centre"], scale=HI)
+    hi["ImgPoz0"] = Image.new("RGB", (140 * HI, 108 * HI), rgb("#D4D4D4"))
+    for name, im in hi.items():
+        save_jpeg(im, os.path.join(OUT, name + HI_SUFFIX + ".jpg"), HI_QUALITY, False)
     sheet = contact_sheet(faces, pics)
     sheet.save(SHEET, "PNG", optimize=True)
 
