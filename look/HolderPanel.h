@@ -12,8 +12,13 @@ public:
     /// The names of the pictures; each is the embedded file ":/pictures/<name>.jpg".
     explicit THolderPanel(const QStringList& names);
 
-    /// The picture of a holder image; a null image for a name the panel does not hold.
+    /// The picture of a holder image for the screens the program runs on; a null image for a
+    /// name the panel does not hold.
     QImage Picture(const QString& name) const;
+    /// The picture for a screen of that device pixel ratio. Above 1 a picture that has a file
+    /// drawn at three times its size ("<name>@3x.jpg") comes from that file, decoded as large
+    /// as the ratio needs, with its own ratio set so that it keeps the designed size.
+    QImage Picture(const QString& name, qreal screenRatio) const;
     /// Whether the panel holds an image of that name.
     bool Holds(const QString& name) const { return pictures_.contains(name); }
     const QStringList& Names() const { return names_; }
@@ -23,10 +28,17 @@ public:
     void DecodeForSize(const QStringList& names, QSize shown);
 
 private:
+    struct Decoded {
+        QImage image;
+        qreal screenRatio = 0; // the ratio it was decoded for; 0 before the first use
+    };
+
     QStringList names_;
     QHash<QString, QSize> shownSize_;
-    mutable QHash<QString, QImage> pictures_;
+    mutable QHash<QString, Decoded> pictures_;
 };
 
 /// Path of an embedded picture.
 QString EmbeddedPicturePath(const QString& name);
+/// Path of the embedded picture drawn at three times the designed size.
+QString EmbeddedHiResPicturePath(const QString& name);

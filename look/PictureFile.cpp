@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 // Files larger than this are not pictures a family would put on a card.
@@ -18,9 +20,33 @@ bool LooksLikeJpeg(const QByteArray& head)
 {
     return head.startsWith("\xFF\xD8\xFF");
 }
-} // namespace
 
-QImage LoadPictureFile(const QString& path, QSize atLeast)
+qreal ScreenRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QSize TimesRatio(QSize size, qreal ratio)
+{
+    if (!size.isValid())
+        return size;
+    return QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+}
+
+// The picture keeps the size it has on a plain screen wherever it has the pixels for it: its
+// ratio is the screen's when it covers the physical size, less when the file is smaller, and
+// 1 for a picture smaller than the size asked for (shown at its own size, as designed).
+QImage WithScreenRatio(QImage image, QSize atLeast, qreal ratio)
+{
+    if (ratio <= 1 || !atLeast.isValid() || atLeast.isEmpty())
+        return image;
+    const qreal covers =
+        qMin(qreal(image.width()) / atLeast.width(), qreal(image.height()) / atLeast.height());
+    image.setDevicePixelRatio(qBound(qreal(1), covers, ratio));
+    return image;
+}
+
+QImage DecodeFile(const QString& path, QSize atLeast)
 {
     auto refuse = [&path] {
         return VoriziError(QStringLiteral("Obrázek %1 nelze načíst.").arg(path));
@@ -50,6 +76,19 @@ QImage LoadPictureFile(const QString& path, QSize atLeast)
     return image;
 }
 
+} // namespace
+
+QImage LoadPictureFile(const QString& path, QSize atLeast)
+{
+    return LoadPictureFile(path, atLeast, ScreenRatio());
+}
+
+QImage LoadPictureFile(const QString& path, QSize atLeast, qreal screenRatio)
+{
+    const qreal ratio = qMax(qreal(1), screenRatio);
+    return WithScreenRatio(DecodeFile(path, TimesRatio(atLeast, ratio)), atLeast, ratio);
+}
+
 bool PictureFileLooksReadable(const QString& path)
 {
     QFile file(path);
@@ -65,11 +104,19 @@ bool PictureFileLooksReadable(const QString& path)
 
 QImage MissingPictureFace(const QString& path, QSize size)
 {
-    QImage face(size, QImage::Format_RGB32);
+    return MissingPictureFace(path, size, ScreenRatio());
+}
+
+QImage MissingPictureFace(const QString& path, QSize size, qreal screenRatio)
+{
+    // Drawn in the screen's pixels; the painter measures in the designed ones.
+    const qreal ratio = qMax(qreal(1), screenRatio);
+    QImage face(TimesRatio(size, ratio), QImage::Format_RGB32);
+    face.setDevicePixelRatio(ratio);
     face.fill(QColor(0xF4, 0xF1, 0xEA));
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(face.rect()).adjusted(2, 2, -2, -2);
+    const QRectF card = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2);
     painter.setPen(QPen(QColor(0xB0, 0x30, 0x30), 2, Qt::DashLine));
     painter.drawRoundedRect(card, 6, 6);
 

@@ -4,9 +4,13 @@
 #include <QString>
 
 /// Loads one of the user's picture files: JPEG through libjpeg, the other formats through
-/// Qt's image readers. A big picture is decoded only as large as `atLeast` needs. Raises an
-/// error naming the file when it cannot be read as a picture.
+/// Qt's image readers. A big picture is decoded only as large as `atLeast` needs on the
+/// program's screens (in physical pixels, never larger than the file). Raises an error naming
+/// the file when it cannot be read as a picture.
 QImage LoadPictureFile(const QString& path, QSize atLeast);
+/// The same for a screen of that device pixel ratio: decoded for `atLeast` times the ratio,
+/// with the picture's ratio set so that it keeps its size in logical pixels.
+QImage LoadPictureFile(const QString& path, QSize atLeast, qreal screenRatio);
 
 /// Whether the file can be expected to load as a picture, judged from its header alone (quick
 /// enough to check a whole game's files at once); a damaged body is found only when loading.
@@ -16,3 +20,5 @@ bool PictureFileLooksReadable(const QString& path);
 /// crossed-out picture, "Obrázek chybí" and the file's name, so that its pair can still be
 /// found.
 QImage MissingPictureFace(const QString& path, QSize size);
+/// The same drawn for a screen of that device pixel ratio.
+QImage MissingPictureFace(const QString& path, QSize size, qreal screenRatio);

@@ -1,5 +1,6 @@
 #include "platform/Image.h"
 
+#include <QCache>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,6 +29,32 @@ void TImage::SetPictureLater(std::function<QImage()> source)
     update();
 }
 
+namespace {
+
+// The picture as drawn on a screen that scales the desktop: one with more pixels than its
+// place has physical pixels is reduced by averaging them (a plain smooth draw skips pixels
+// at a large reduction and loses fine lines). The copies are shared by every image showing
+// the same picture at the same size: the backs of a whole board are one copy.
+QImage ForScreen(const QImage& picture, QSize physical, qreal ratio)
+{
+    if (physical.isEmpty() ||
+        (picture.width() <= physical.width() && picture.height() <= physical.height()))
+        return picture;
+    static QCache<QString, QImage> copies(48 * 1024 * 1024); // cost: bytes
+    const QString key = QStringLiteral("%1/%2x%3")
+                            .arg(picture.cacheKey())
+                            .arg(physical.width())
+                            .arg(physical.height());
+    if (const QImage* copy = copies.object(key))
+        return *copy;
+    QImage copy = picture.scaled(physical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    copy.setDevicePixelRatio(ratio);
+    copies.insert(key, new QImage(copy), copy.sizeInBytes());
+    return copy;
+}
+
+} // namespace
+
 void TImage::paintEvent(QPaintEvent*)
 {
     const QImage& picture = Picture();
@@ -35,15 +62,23 @@ void TImage::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A picture with more pixels than its designed size keeps that size (its own ratio says it).
+    const QSize shown = picture.deviceIndependentSize().toSize();
     QRect target = rect();
     if (!Stretch) {
-        target = QRect(QPoint(0, 0), picture.size());
+        target = QRect(QPoint(0, 0), shown);
     } else if (Proportional) {
-        QSize fitted = picture.size().scaled(size(), Qt::KeepAspectRatio);
+        QSize fitted = shown.scaled(size(), Qt::KeepAspectRatio);
         target = QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
                        fitted);
     }
-    painter.drawImage(target, picture);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1 && picture.devicePixelRatio() == 1) {
+        painter.drawImage(target, picture);
+    } else {
+        const QSize physical(qRound(target.width() * ratio), qRound(target.height() * ratio));
+        painter.drawImage(target, ForScreen(picture, physical, ratio));
+    }
     if (ShowFocusFrame && hasFocus()) {
         painter.setPen(QPen(QColor(255, 200, 0), 4));
         painter.drawRect(rect().adjusted(2, 2, -2, -2));
