@@ -225,6 +225,25 @@ void TLotF::CreateMenu()
         menu->setStyle(MenuStyle);
     ConnectGuarded(Action3, [this] { Action3Execute(); });
     ConnectLayoutActions();
+
+    // The board zooms like a web page. Not in the menu, which stays as designed.
+    const struct {
+        const char* name;
+        QList<QKeySequence> keys;
+        int direction;
+    } zooms[] = {
+        {"actZoomIn", {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1},
+        {"actZoomOut", {QKeySequence::ZoomOut}, -1},
+        {"actZoomReset", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0},
+    };
+    for (const auto& zoom : zooms) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(zoom.name));
+        action->setShortcuts(zoom.keys);
+        addAction(action);
+        const int direction = zoom.direction;
+        ConnectGuarded(action, [this, direction] { ZoomBoard(direction); });
+    }
 }
 
 QAction* TLotF::LayoutAction(const QString& name) const
@@ -322,6 +341,7 @@ void TLotF::LoadSettings()
     PictureSource = ReadSetting(ini, Keys::PictureSource::DefaultAtStartup);
     SongSource = ReadSetting(ini, Keys::SongSource::DefaultAtStartup);
     ThemeNumber = ReadSetting(ini, Keys::Theme::DefaultAtStartup);
+    Scaling.grow = ReadSetting(ini, Keys::GrowWithWindow::DefaultAtStartup) != 0;
     ReadPlayerNames(ini);
     const QDate today = TodayForTests.value_or(QDate::currentDate());
     PictureSet = ReadSetting(ini, Keys::PictureSet::Key, SeasonalPictureSet(today));
@@ -347,10 +367,13 @@ void TLotF::FormResize()
 {
     if (!BoardBuilt || !CardImage[1])
         return;
-    const QSize outer = frameGeometry().size();
-    for (int i = 1; i <= CardCount; ++i)
-        if (CardImage[i])
-            CardImage[i]->move(CardPositionAfterResize(i, ColumnCount, CardCount, outer));
+    if (!BoardScaled && !Scaling.grow && Scaling.zoom == 1.0) {
+        const QSize outer = frameGeometry().size();
+        for (int i = 1; i <= CardCount; ++i)
+            if (CardImage[i])
+                CardImage[i]->move(CardPositionAfterResize(i, ColumnCount, CardCount, outer));
+    }
+    LayOutBoard();
 }
 
 bool TLotF::FormCloseQuery()
@@ -429,9 +452,14 @@ void TLotF::Action4Execute()
 {
     StopSong();
     int chosen = ThemeNumber;
-    ShowThemeDialog(ThemeBackgrounds(), chosen);
+    bool grow = Scaling.grow;
+    ShowThemeDialog(ThemeBackgrounds(), chosen, grow);
     if (chosen != ThemeNumber)
         ApplyTheme(chosen);
+    if (grow != Scaling.grow) {
+        Scaling.grow = grow;
+        LayOutBoard();
+    }
     // Also after "Zpět": a card turned up in the running turn shows its back again.
     for (int i = 1; i <= CardCount; ++i)
         if (CardImage[i]) {
@@ -447,6 +475,12 @@ void TLotF::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Guarded([this] { FormResize(); });
+}
+
+void TLotF::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    Guarded([this] { LayOutBoard(); });
 }
 
 void TLotF::closeEvent(QCloseEvent* event)

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/func.h"
 #include "game/Game.h"
 #include "platform/Image.h"
 #include "platform/MediaPlayer.h"
@@ -123,12 +124,21 @@ public:
     int ThemeNumber = 1;
     int ShownTheme = 1; // the theme whose pictures the window wears
     bool FullScreenStart = false;
+    /// The cards' size: the designed one, or grown with the window, and the zoom.
+    BoardScaling Scaling;
+    /// Whether the board is drawn scaled (not at the designed positions), and at what scale.
+    bool BoardScaled = false;
+    double BoardScaleNow = 1.0;
     bool AutoPickPictures = false;
     bool AutoPickSongs = false;
 
     void FormCreate();
     void LoadSettings();
     void FormResize();
+    /// Places the cards and badges of the board at the size the window and the settings give.
+    void LayOutBoard();
+    /// Ctrl+plus (1), Ctrl+minus (-1), Ctrl+0 (0).
+    void ZoomBoard(int direction);
     bool FormCloseQuery();
     void FormDestroy();
 
@@ -186,6 +196,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -234,6 +245,9 @@ private:
     void CreateCards(int layout, bool visible);
     void ShowPictureFace(TImage* card, int position, TImage* backdrop);
     void TurnBack(int position, TImage* backdrop, bool ownPictures);
+    int CardSide() const;
+    bool DesignedCardsFit() const;
+    void PlaceBadgesAsDesigned();
     void EndGame();
     QString SongPathOf(int pair) const;
     void FreeFacePictures();

@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 constexpr int kCardSize = 90;
@@ -149,6 +150,9 @@ void TLotF::DealBoard(int layout, bool visible)
     GameInProgress = true;
     ShowScoreAndNext(0, 0);
     BoardBuilt = true;
+    BoardScaled = false; // the cards were dealt at the designed size
+    BoardScaleNow = 1.0;
+    LayOutBoard();
     if (visible)
         CardImage[1]->setFocus(Qt::OtherFocusReason);
 }
@@ -204,17 +208,17 @@ void TLotF::FitOwnPicture(TImage* card, const QString& file, TImage* backdrop)
 {
     QImage picture;
     try {
-        picture = LoadPictureFile(file, QSize(kCardSize, kCardSize));
+        picture = LoadPictureFile(file, QSize(CardSide(), CardSide()));
     } catch (const VoriziError&) {
         // Still a card of the game: it turns, stays until its pair is found, and counts.
-        picture = MissingPictureFace(file, QSize(kCardSize, kCardSize));
+        picture = MissingPictureFace(file, QSize(CardSide(), CardSide()));
         ReportUnreadablePictures({file});
     }
     card->SetPicture(picture);
-    backdrop->setGeometry(card->x(), card->y(), kCardSize, kCardSize);
+    backdrop->setGeometry(card->x(), card->y(), CardSide(), CardSide());
     backdrop->show();
     backdrop->stackUnder(card);
-    const FittedPicture fitted = FitPictureInCell(card->Picture().size());
+    const FittedPicture fitted = FitPictureInCell(card->Picture().size(), CardSide());
     card->setGeometry(QRect(card->pos() + fitted.offset, fitted.size));
 }
 
@@ -332,9 +336,80 @@ void TLotF::TurnBack(int position, TImage* backdrop, bool ownPictures)
         card->SetPicture(imgKarta->Picture());
     DescribeCard(position, false);
     if (ownPictures)
-        card->setGeometry(backdrop->x(), backdrop->y(), kCardSize, kCardSize);
+        card->setGeometry(backdrop->x(), backdrop->y(), CardSide(), CardSide());
     else if (!found)
-        card->resize(kCardSize, kCardSize);
+        card->resize(CardSide(), CardSide());
+}
+
+int TLotF::CardSide() const
+{
+    return BoardScaled ? int(std::lround(kCardSize * BoardScaleNow)) : kCardSize;
+}
+
+bool TLotF::DesignedCardsFit() const
+{
+    // Every card inside the panel and above the badges, which stand 116 above the window's
+    // lower edge.
+    const int badgeTop = frameGeometry().height() - 116;
+    const QRect room(0, 0, Panel1->width(), std::min(Panel1->height(), badgeTop));
+    for (int i = 1; i <= CardCount; ++i)
+        if (CardImage[size_t(i)] && !room.contains(CardImage[size_t(i)]->geometry()))
+            return false;
+    return true;
+}
+
+void TLotF::PlaceBadgesAsDesigned()
+{
+    for (int p = 1; p <= 4; ++p)
+        if (TfrmScoreF* badge = Badge[size_t(p)]) {
+            badge->SetScale(1.0);
+            badge->move(211 * p - 206, frameGeometry().height() - 116);
+        }
+}
+
+void TLotF::LayOutBoard()
+{
+    // A window not yet shown has no size to lay out in; showing it lays the board out.
+    if (!BoardBuilt || CardCount == 0 || !isVisible())
+        return;
+    const bool designedSize = !Scaling.grow && Scaling.zoom == 1.0;
+    if (designedSize) {
+        if (BoardScaled) { // back from a scaled board to the designed one
+            BoardScaled = false;
+            BoardScaleNow = 1.0;
+            const QSize outer = frameGeometry().size();
+            for (int i = 1; i <= CardCount; ++i)
+                if (TImage* card = CardImage[size_t(i)])
+                    card->setGeometry(QRect(
+                        CardPositionAfterResize(i, ColumnCount, CardCount, outer),
+                        QSize(kCardSize, kCardSize)));
+            PlaceBadgesAsDesigned();
+        }
+        // A window smaller than designed (a small screen) shrinks the board instead.
+        if (DesignedCardsFit())
+            return;
+    }
+    int players = 0;
+    for (int p = 1; p <= 4; ++p)
+        if (Badge[size_t(p)])
+            players = p;
+    const QSize panel = Panel1->size();
+    BoardScaled = true;
+    BoardScaleNow = BoardScale(panel, ColumnCount, CardCount, players, Scaling);
+    for (int i = 1; i <= CardCount; ++i)
+        if (TImage* card = CardImage[size_t(i)])
+            card->setGeometry(ScaledCardRect(i, ColumnCount, CardCount, panel, BoardScaleNow));
+    for (int p = 1; p <= 4; ++p)
+        if (TfrmScoreF* badge = Badge[size_t(p)]) {
+            badge->SetScale(BoardScaleNow);
+            badge->setGeometry(ScaledBadgeRect(p, panel, BoardScaleNow));
+        }
+}
+
+void TLotF::ZoomBoard(int direction)
+{
+    Scaling.zoom = direction == 0 ? 1.0 : NextZoom(Scaling.zoom, direction);
+    LayOutBoard();
 }
 
 void TLotF::Timer2KartaTimer()

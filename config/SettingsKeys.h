@@ -82,6 +82,15 @@ struct Theme
 };
 
 /// 1: the window starts over the whole screen.
+/// Not 0: the cards and badges grow with the window (maximised, full screen, a television);
+/// 0 keeps the designed size.
+struct GrowWithWindow
+{
+    static constexpr TIntKey Key{Ini::Vorizi, "KartyRostou"};
+    static constexpr TIntRead DefaultAtStartup{Key, 0};
+    static constexpr TIntRead DefaultInThemeDialog{Key, 0};
+};
+
 struct FullScreenStart
 {
     static constexpr TIntKey Key{Ini::Vorizi, "RunMax"};

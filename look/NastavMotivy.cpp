@@ -61,6 +61,11 @@ TNastavMotivyF::TNastavMotivyF(const std::array<QImage, 6>& backgrounds, QWidget
     btnZpet->setObjectName(QStringLiteral("btnZpet"));
     btnZpet->setGeometry(247, 324, 75, 25);
     btnZpet->hide();
+    chkRostou = new QCheckBox(QStringLiteral("&Kartičky rostou s oknem"), this);
+    chkRostou->setObjectName(QStringLiteral("chkRostou"));
+    chkRostou->setGeometry(kTileLefts[0], 360, kTileLefts[2] + kTile - kTileLefts[0], 22);
+    chkRostou->setToolTip(QStringLiteral(
+        "Ve zvětšeném okně, na celé obrazovce nebo na televizi jsou kartičky větší."));
     btnUloz->setAutoDefault(false);
     btnZpet->setAutoDefault(false);
     connect(pnlUloz, &TPanelButton::Clicked, this, [this] { done(mrOk); });
@@ -77,6 +82,9 @@ void TNastavMotivyF::Dress(int theme)
         button->SetTextColor(PanelCaptionColor(theme));
     }
     const bool plain = theme == 0;
+    chkRostou->setStyleSheet(
+        plain ? QString()
+              : QStringLiteral("QCheckBox { color: %1; }").arg(ThemeTextColor(theme).name()));
     pnlUloz->setVisible(!plain);
     pnlZpet->setVisible(!plain);
     btnUloz->setVisible(plain);
@@ -93,14 +101,21 @@ void TNastavMotivyF::Dress(int theme)
     }
 }
 
-bool ShowThemeDialog(const std::array<QImage, 6>& backgrounds, int& theme)
+bool ShowThemeDialog(const std::array<QImage, 6>& backgrounds, int& theme, bool& grow)
 {
     TIniFile ini(ConfigFilePath());
     TNastavMotivyF dialog(backgrounds);
     dialog.Dress(ReadSetting(ini, Keys::Theme::DefaultInThemeDialog));
+    const bool grown = ReadSetting(ini, Keys::GrowWithWindow::DefaultInThemeDialog) != 0;
+    dialog.chkRostou->setChecked(grown);
     if (dialog.exec() != mrOk)
         return false;
     WriteSetting(ini, Keys::Theme::Key, dialog.ChosenTheme());
+    // Written only when it changes, so that a file without the key stays as it was.
+    const bool growing = dialog.chkRostou->isChecked();
+    if (growing != grown)
+        WriteSetting(ini, Keys::GrowWithWindow::Key, growing ? 1 : 0);
     theme = dialog.ChosenTheme();
+    grow = growing;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/Image.h"
 #include "platform/PanelButton.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
 #include <array>
@@ -19,6 +20,7 @@ public:
     TPanelButton* pnlZpet = nullptr;
     QPushButton* btnUloz = nullptr;
     QPushButton* btnZpet = nullptr;
+    QCheckBox* chkRostou = nullptr; // the cards grow with the window
 
     int ChosenTheme() const { return chosen_; }
     /// Dresses the dialog for a theme and makes it the chosen one.
@@ -29,6 +31,7 @@ private:
     int chosen_ = 1;
 };
 
-/// Shows the theme dialog. On "Ulož" the chosen theme is written to vorizi.ini and handed
-/// back in `theme`; otherwise `theme` stays as it was. Returns whether it was confirmed.
-bool ShowThemeDialog(const std::array<QImage, 6>& backgrounds, int& theme);
+/// Shows the theme dialog. On "Ulož" the chosen theme and whether the cards grow with the
+/// window are written to vorizi.ini and handed back in `theme` and `grow`; otherwise both stay
+/// as they were. Returns whether it was confirmed.
+bool ShowThemeDialog(const std::array<QImage, 6>& backgrounds, int& theme, bool& grow);

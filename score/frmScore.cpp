@@ -3,13 +3,21 @@
 #include "look/Themes.h"
 
 #include <QKeyEvent>
+#include <cmath>
 #include <QMouseEvent>
 
 namespace {
-QFont NameFont(int points)
+QFont NameFont(int points, double scale)
 {
     QFont font(QStringLiteral("Liberation Sans"), points, QFont::Bold);
+    if (scale != 1.0)
+        font.setPointSizeF(points * scale);
     return font;
+}
+
+int Scaled(double length, double scale)
+{
+    return int(std::lround(length * scale));
 }
 } // namespace
 
@@ -27,7 +35,7 @@ TfrmScoreF::TfrmScoreF(QWidget* parent) : QFrame(parent)
     lblJmeno->setObjectName(QStringLiteral("lblJmeno"));
     lblJmeno->setGeometry(5, 17, 197, 30);
     lblJmeno->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblJmeno->setFont(NameFont(14));
+    lblJmeno->setFont(NameFont(14, 1.0));
 
     lblUhod = new QLabel(QStringLiteral("0"), this);
     lblUhod->setObjectName(QStringLiteral("lblUhod"));
@@ -75,9 +83,32 @@ void TfrmScoreF::SetOnTurn(bool onTurn, const QImage& background)
 void TfrmScoreF::SetOnTurn(bool onTurn, const QImage& background, int theme)
 {
     Image1->SetPicture(background);
-    lblJmeno->setFont(NameFont(onTurn ? 20 : 14));
-    lblJmeno->move(5, onTurn ? 13 : 17);
+    onTurn_ = onTurn;
+    Arrange();
     SetTextColor(BadgeTextColor(theme, onTurn));
+}
+
+void TfrmScoreF::SetScale(double scale)
+{
+    if (scale <= 0 || scale == scale_)
+        return;
+    scale_ = scale;
+    Arrange();
+}
+
+void TfrmScoreF::Arrange()
+{
+    // The designed badge, scaled: 206 x 56, the name larger for the player on turn.
+    setFixedSize(Scaled(206, scale_), Scaled(56, scale_));
+    Image1->setGeometry(rect());
+    lblJmeno->setFont(NameFont(onTurn_ ? 20 : 14, scale_));
+    lblJmeno->setGeometry(Scaled(5, scale_), Scaled(onTurn_ ? 13 : 17, scale_),
+                          Scaled(197, scale_), Scaled(30, scale_));
+    QFont countFont = lblUhod->font();
+    countFont.setPixelSize(Scaled(13, scale_));
+    lblUhod->setFont(countFont);
+    lblUhod->move(Scaled(188, scale_), Scaled(38, scale_));
+    lblUhod->adjustSize();
 }
 
 void TfrmScoreF::AddFoundPair(int number, TImage* firstCard)

@@ -30,6 +30,9 @@ public:
     /// The same for a theme the caller knows.
     void SetOnTurn(bool onTurn, const QImage& background, int theme);
     void AddFoundPair(int number, TImage* firstCard);
+    /// Draws the badge at a scale of the designed 206 x 56 (the board grows with the window).
+    void SetScale(double scale);
+    double Scale() const { return scale_; }
 
 signals:
     /// A click on the background, the name or the count.
@@ -41,7 +44,10 @@ protected:
 
 private:
     void SetTextColor(const QColor& color);
+    void Arrange();
     QColor textColor_;
+    double scale_ = 1.0;
+    bool onTurn_ = false;
 };
 
 /// Where the found-pairs strip of a badge opens: near the mouse, kept on the screen.

@@ -549,9 +549,11 @@ void TestLook::themeDialogPlainThemeShowsPushButtons()
     });
     std::array<QImage, 6> backgrounds;
     int theme = 0;
-    result = ShowThemeDialog(backgrounds, theme);
+    bool grow = false;
+    result = ShowThemeDialog(backgrounds, theme, grow);
     QCOMPARE(result, 0); // the close box confirms nothing
     QCOMPARE(theme, 0);
+    QVERIFY(!grow);
 }
 
 void TestLook::themeDialogWithUnknownStoredTheme()

@@ -52,6 +52,10 @@ void TestSettingsKeys::numberReadsHaveTheirSectionNameAndDefault_data()
     row("theme at start-up", Theme::DefaultAtStartup, "Vorizi", "Motiv", 1);
     row("theme in the theme dialog", Theme::DefaultInThemeDialog, "Vorizi", "Motiv", 1);
     row("theme of the other dialogs", Theme::DefaultInDialogs, "Vorizi", "Motiv", 1);
+    row("growing cards at start-up", GrowWithWindow::DefaultAtStartup, "Vorizi", "KartyRostou",
+        0);
+    row("growing cards in the theme dialog", GrowWithWindow::DefaultInThemeDialog, "Vorizi",
+        "KartyRostou", 0);
     row("full screen at start-up", FullScreenStart::DefaultAtStartup, "Vorizi", "RunMax", 0);
     row("full screen in the dialog", FullScreenStart::DefaultInSettingsDialog, "Vorizi", "RunMax",
         0);

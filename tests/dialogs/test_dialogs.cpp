@@ -700,7 +700,8 @@ void TestDialogs::noWidgetOutlivesItsDialog_data()
         std::array<QImage, 6> backgrounds;
         backgrounds.fill(Handed());
         int theme = 1;
-        ShowThemeDialog(backgrounds, theme);
+        bool grow = false;
+        ShowThemeDialog(backgrounds, theme, grow);
     });
     QTest::newRow("picture strip") << std::function<void()>([] {
         TImage card;
