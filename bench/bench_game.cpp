@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 
 namespace {
 
@@ -72,36 +74,55 @@ void TurnEveryCardOnce(TLotF& window, int layout, FaceTimes& times)
     }
 }
 
-void PrintFaceFigure(const QString& what, const FaceTimes& times, int deals)
+void PrintFaceFigure(const QString& what, const FaceTimes& times, int deals, const QString& goal)
 {
     const QString unpainted =
         times.unpainted ? QStringLiteral("; NOT PAINTED after %1 turns").arg(times.unpainted)
                         : QString();
-    PrintFigure(
-        what + QStringLiteral(", median"), Median(times.ms), QStringLiteral("ms"),
-        QStringLiteral("goal: under 2; %1 turns, %2 deals").arg(times.ms.size()).arg(deals) +
-            unpainted);
+    PrintFigure(what + QStringLiteral(", median"), Median(times.ms), QStringLiteral("ms"),
+                QStringLiteral("goal: under %1; %2 turns, %3 deals")
+                        .arg(goal)
+                        .arg(times.ms.size())
+                        .arg(deals) +
+                    unpainted);
     PrintFigure(what + QStringLiteral(", maximum"), Maximum(times.ms), QStringLiteral("ms"),
-                QStringLiteral("goal: under 2"));
+                QStringLiteral("goal: under %1").arg(goal));
 }
 
-void PrintFaceFigures(int layout)
+// How the window is shown for a figure: as designed, or on a screen of another kind.
+struct Screen
+{
+    QString name;            // put before the figure's name; empty for the designed window
+    QSize size;              // of the window; empty for the designed size
+    bool grow = false;       // the cards grow with the window
+    QString goal = QStringLiteral("2"); // milliseconds
+};
+
+void PrintFaceFigures(int layout, const Screen& screen = {})
 {
     FaceTimes first, later;
     int cards = 0;
     for (int w = 0; w < kWindows; ++w) {
         TLotF window;
+        window.Scaling.grow = screen.grow;
         window.show();
+        if (screen.size.isValid()) {
+            window.resize(screen.size);
+            QApplication::processEvents();
+        }
         SetUpPeople(window);
         TurnEveryCardOnce(window, layout, first);
         for (int deal = 1; deal < kDealsPerWindow; ++deal)
             TurnEveryCardOnce(window, layout, later);
         cards = window.CardCount;
     }
-    const QString what = QStringLiteral("click to face painted, %1 cards, ").arg(cards);
-    PrintFaceFigure(what + QStringLiteral("first game"), first, kWindows);
-    PrintFaceFigure(what + QStringLiteral("later games"), later, kWindows * (kDealsPerWindow - 1));
+    const QString what = screen.name + QStringLiteral("click to face painted, %1 cards, ").arg(cards);
+    PrintFaceFigure(what + QStringLiteral("first game"), first, kWindows, screen.goal);
+    PrintFaceFigure(what + QStringLiteral("later games"), later, kWindows * (kDealsPerWindow - 1),
+                    screen.goal);
 }
+
+constexpr char kScaledFacesProbe[] = "--faces-at-scale";
 
 } // namespace
 
@@ -121,4 +142,42 @@ void BenchGame()
     PrintFaceFigures(0);
     PrintFaceFigures(7);
     SetProgramFolderForTests(QString());
+}
+
+bool IsScaledFacesProbe(const QString& argument)
+{
+    return argument == QLatin1String(kScaledFacesProbe);
+}
+
+// In a child started with QT_SCALE_FACTOR: the desktop's scale is read when the application
+// starts, so it cannot change within one process.
+void ScaledFacesProbe()
+{
+    QTemporaryDir folder;
+    SetProgramFolderForTests(folder.path());
+    const QString name =
+        QStringLiteral("scale %1: ").arg(qEnvironmentVariable("QT_SCALE_FACTOR"));
+    PrintFaceFigures(4, {name, {}, false, QStringLiteral("16.7")});
+    SetProgramFolderForTests(QString());
+}
+
+void BenchScreens()
+{
+    QTemporaryDir folder;
+    SetProgramFolderForTests(folder.path());
+    // A television or a maximised window on a 1080p screen, the cards grown with it.
+    for (int layout : {4, 7})
+        PrintFaceFigures(layout, {QStringLiteral("1920 x 1080, growing: "), QSize(1920, 1080),
+                                  true, QStringLiteral("16.7")});
+    SetProgramFolderForTests(QString());
+    // A laptop whose desktop is scaled to 200 %.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kScaledFacesProbe)});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        std::printf("  scale 2: the probe did not finish\n");
 }

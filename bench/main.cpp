@@ -16,6 +16,9 @@ void BenchTables();
 void BenchGame();
 void BenchComputer();
 void BenchSoak();
+void BenchScreens();
+bool IsScaledFacesProbe(const QString& argument);
+void ScaledFacesProbe();
 
 namespace {
 const BenchGroup kGroups[] = {
@@ -24,6 +27,7 @@ const BenchGroup kGroups[] = {
     {"game", BenchGame},
     {"computer", BenchComputer},
     {"soak", BenchSoak},
+    {"screens", BenchScreens},
 };
 } // namespace
 
@@ -34,6 +38,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     SetApplicationTitle(QStringLiteral("Rodinné vorizi"));
     const QStringList wanted = application.arguments().mid(1);
+    if (!wanted.isEmpty() && IsScaledFacesProbe(wanted.first())) {
+        ScaledFacesProbe();
+        return 0;
+    }
     for (const BenchGroup& group : kGroups) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(group.name)))
             continue;
