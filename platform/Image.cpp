@@ -3,6 +3,81 @@
 #include <QCache>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QTouchEvent>
+
+TTapClick::TTapClick(QWidget* widget) : widget_(widget)
+{
+    widget->setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+bool TTapClick::IsTouch(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TTapClick::OnWidget(QPointF position) const
+{
+    return widget_->rect().contains(position.toPoint());
+}
+
+bool TTapClick::TouchEnds(QTouchEvent* event)
+{
+    // A touch pad's fingers come with the pad's own clicks, and a touch made of a mouse click
+    // with that click: only a finger on the screen is a tap.
+    const QPointingDevice* device = event->pointingDevice();
+    if (!device || device->type() != QInputDevice::DeviceType::TouchScreen) {
+        event->ignore();
+        return false;
+    }
+    const QList<QEventPoint>& points = event->points();
+    const bool oneFinger = points.size() == 1;
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        finger_ = oneFinger ? points.first().id() : -1;
+        spoiled_ = !oneFinger || !OnWidget(points.first().position());
+        event->accept(); // also keeps Qt from making mouse events of this touch
+        return false;
+    case QEvent::TouchUpdate:
+        // A second finger or a finger that slides off makes it a gesture, not a tap, even if
+        // the finger comes back.
+        if (!oneFinger || points.first().id() != finger_ || !OnWidget(points.first().position()))
+            spoiled_ = true;
+        return false;
+    case QEvent::TouchEnd: {
+        const bool tapped = !spoiled_ && oneFinger && points.first().id() == finger_ &&
+                            OnWidget(points.first().position());
+        finger_ = -1;
+        spoiled_ = false;
+        return tapped;
+    }
+    default: // cancelled: the system took the finger over
+        finger_ = -1;
+        spoiled_ = false;
+        return false;
+    }
+}
+
+bool TTapClick::MouseClicks(const QMouseEvent* event) const
+{
+    if (event->button() != Qt::LeftButton || !OnWidget(event->position()))
+        return false;
+    // The system's or Qt's mouse copy of a touch: a finger on the screen is counted by
+    // itself, and a touch pad sends clicks of its own.
+    if (event->source() == Qt::MouseEventSynthesizedBySystem)
+        return false;
+    const QPointingDevice* device = event->pointingDevice();
+    return !device || (device->type() != QInputDevice::DeviceType::TouchScreen &&
+                       device->type() != QInputDevice::DeviceType::TouchPad);
+}
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
@@ -97,8 +172,17 @@ void TImage::focusOutEvent(QFocusEvent* event)
     update();
 }
 
+bool TImage::event(QEvent* event)
+{
+    if (!TTapClick::IsTouch(event))
+        return QWidget::event(event);
+    if (tap_.TouchEnds(static_cast<QTouchEvent*>(event)))
+        emit Clicked();
+    return true;
+}
+
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (tap_.MouseClicks(event))
         emit Clicked();
 }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTouchEvent>
 
 TPanelButton::TPanelButton(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
@@ -37,9 +38,18 @@ void TPanelButton::Restyle()
                       .arg(background, textColor_.name()));
 }
 
+bool TPanelButton::event(QEvent* event)
+{
+    if (!TTapClick::IsTouch(event))
+        return QLabel::event(event);
+    if (tap_.TouchEnds(static_cast<QTouchEvent*>(event)))
+        emit Clicked();
+    return true;
+}
+
 void TPanelButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (tap_.MouseClicks(event))
         emit Clicked();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include "platform/Image.h"
+
 #include <QLabel>
 
 /// A coloured panel that acts as a button: the themed dialogs show these instead of push
-/// buttons. Keyboard users reach it with Tab and press it with Space or Enter.
+/// buttons. Keyboard users reach it with Tab and press it with Space or Enter; a finger taps it.
 class TPanelButton : public QLabel {
     Q_OBJECT
 public:
@@ -18,12 +20,14 @@ signals:
     void Clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Restyle();
 
+    TTapClick tap_{this};
     int colorValue_ = 16759389;
     QColor textColor_ = Qt::black;
 };

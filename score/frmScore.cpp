@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <cmath>
 #include <QMouseEvent>
+#include <QTouchEvent>
 
 namespace {
 QFont NameFont(int points, double scale)
@@ -119,9 +120,18 @@ void TfrmScoreF::AddFoundPair(int number, TImage* firstCard)
     FoundList[size_t(number)] = firstCard;
 }
 
+bool TfrmScoreF::event(QEvent* event)
+{
+    if (!TTapClick::IsTouch(event))
+        return QFrame::event(event);
+    if (tap_.TouchEnds(static_cast<QTouchEvent*>(event)))
+        emit Clicked();
+    return true;
+}
+
 void TfrmScoreF::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (tap_.MouseClicks(event))
         emit Clicked();
 }
 

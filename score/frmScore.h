@@ -35,10 +35,11 @@ public:
     double Scale() const { return scale_; }
 
 signals:
-    /// A click on the background, the name or the count.
+    /// A click or a tap on the background, the name or the count.
     void Clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -48,6 +49,7 @@ private:
     QColor textColor_;
     double scale_ = 1.0;
     bool onTurn_ = false;
+    TTapClick tap_{this};
 };
 
 /// Where the found-pairs strip of a badge opens: near the mouse, kept on the screen.
