@@ -1604,8 +1604,8 @@ ACTIVE = dict(centre="#C8560C", edge="#A4400A", edge_line="#FFC94A", glow="#FFB2
 
 def card_back(t, scale=1):
     th = THEMES[t]
-    w = h = 97 * scale
-    ss = 5 * scale
+    w = h = 97
+    ss = 5 * scale  # canvas pixels for a designed pixel
     W, H = w * ss, h * ss
     img = radial_gradient((W, H), th["back"][0], th["back"][1], reach=1.0)
     d = ImageDraw.Draw(img, "RGBA")  # blends the half-transparent lines
@@ -1635,13 +1635,13 @@ def card_back(t, scale=1):
     band = 4 * ss
     d.rectangle((0, 0, W - 1, H - 1), outline=rgba(th["back"][1]), width=band)
     d.rounded_rectangle((band, band, W - band, H - band), radius=5 * ss, outline=rgba(th["back_accent"]), width=ss + 1)
-    return img.resize((w, h), LANCZOS)
+    return img.resize((w * scale, h * scale), LANCZOS)
 
 
 def note_face(t, scale=1):
     th = THEMES[t]
-    w = h = 97 * scale
-    ss = 5 * scale
+    w = h = 97
+    ss = 5 * scale  # canvas pixels for a designed pixel
     W, H = w * ss, h * ss
     img = radial_gradient((W, H), th["note_bg"][0], th["note_bg"][1], reach=0.9).convert("RGBA")
     band = 4.2 * ss
@@ -1661,12 +1661,12 @@ def note_face(t, scale=1):
     sh.paste(m.getchannel("A").point(lambda v: v * 0.3), (x + 2 * ss, y + 3 * ss))
     img.paste(Image.new("RGBA", (W, H), (20, 20, 40, 255)), (0, 0), sh.filter(ImageFilter.GaussianBlur(2 * ss)))
     img.alpha_composite(m, (x, y))
-    return img.convert("RGB").resize((w, h), LANCZOS)
+    return img.convert("RGB").resize((w * scale, h * scale), LANCZOS)
 
 
 def badge(top, bottom, edge, glow=None, centre=None, scale=1):
-    w, h = 206 * scale, 56 * scale
-    ss = 4 * scale
+    w, h = 206, 56
+    ss = 4 * scale  # canvas pixels for a designed pixel
     W, H = w * ss, h * ss
     if centre:
         img = radial_gradient((W, H), centre, bottom, reach=1.0)
@@ -1683,7 +1683,7 @@ def badge(top, bottom, edge, glow=None, centre=None, scale=1):
         img.paste(Image.new("RGBA", (W, H), rgba(glow)), (0, 0), g.filter(ImageFilter.GaussianBlur(3 * ss)))
     d = ImageDraw.Draw(img)
     d.rectangle((0, 0, W - 1, H - 1), outline=rgba(edge), width=ss * (2 if glow else 1) + 1)
-    return img.convert("RGB").resize((w, h), LANCZOS)
+    return img.convert("RGB").resize((w * scale, h * scale), LANCZOS)
 
 
 def soften(layer, colour, radius):
