@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     xvfb xauth x11-utils xdotool imagemagick
     appstream dpkg-dev file
-    python3-numpy lame
+    python3-numpy python3-pil lame
     clang-14 libclang-rt-14-dev
 )
 
