@@ -176,10 +176,10 @@ void TLotF::BadgeClick(int player)
     TfrmScoreF* badge = Badge[size_t(player)];
     if (!badge || badge->FoundCount == 0)
         return;
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    QScreen* screen = QGuiApplication::screenAt(badge->ClickedAt());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QPoint at = FoundPairsStripPosition(QCursor::pos(), screen->geometry().size(),
+    const QPoint at = FoundPairsStripPosition(badge->ClickedAt(), screen->geometry().size(),
                                               badge->FoundCount);
     ShowFoundPairs(PictureGame, at, badge->lblJmeno->text(), badge->FoundList, badge->FoundCount,
                    ExcerptMs);

@@ -2,6 +2,7 @@
 
 #include "look/Themes.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <cmath>
 #include <QMouseEvent>
@@ -124,13 +125,23 @@ bool TfrmScoreF::event(QEvent* event)
 {
     if (!TTapClick::IsTouch(event))
         return QFrame::event(event);
-    if (tap_.TouchEnds(static_cast<QTouchEvent*>(event)))
+    auto* touch = static_cast<QTouchEvent*>(event);
+    // A finger does not move the mouse pointer: the strip opens where the finger was.
+    if (!touch->points().isEmpty())
+        clickedAt_ = touch->points().first().globalPosition().toPoint();
+    if (tap_.TouchEnds(touch))
         emit Clicked();
     return true;
 }
 
+QPoint TfrmScoreF::ClickedAt() const
+{
+    return clickedAt_.value_or(QCursor::pos());
+}
+
 void TfrmScoreF::mouseReleaseEvent(QMouseEvent* event)
 {
+    clickedAt_ = event->globalPosition().toPoint();
     if (tap_.MouseClicks(event))
         emit Clicked();
 }
@@ -139,6 +150,7 @@ void TfrmScoreF::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
         event->key() == Qt::Key_Enter) {
+        clickedAt_.reset();
         emit Clicked();
         return;
     }

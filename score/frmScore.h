@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 /// A player's score badge at the lower edge of the board: name, pairs found, and the pairs
@@ -33,6 +34,9 @@ public:
     /// Draws the badge at a scale of the designed 206 x 56 (the board grows with the window).
     void SetScale(double scale);
     double Scale() const { return scale_; }
+    /// Where the last click or tap on the badge landed, in screen coordinates; for a key, or
+    /// before any click, where the mouse pointer is.
+    QPoint ClickedAt() const;
 
 signals:
     /// A click or a tap on the background, the name or the count.
@@ -50,7 +54,8 @@ private:
     double scale_ = 1.0;
     bool onTurn_ = false;
     TTapClick tap_{this};
+    std::optional<QPoint> clickedAt_; // none: the mouse pointer
 };
 
-/// Where the found-pairs strip of a badge opens: near the mouse, kept on the screen.
+/// Where the found-pairs strip of a badge opens: near the click or tap, kept on the screen.
 QPoint FoundPairsStripPosition(QPoint cursor, QSize screen, int foundCount);

@@ -11,6 +11,7 @@
 #include "support/TestFolders.h"
 #include "support/TimerSupport.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -340,21 +341,35 @@ void TestTouch::tapOnABadgeOpensTheFoundPairs()
     QVERIFY(FireTimer(*window.Timer2Karta));
     QCOMPARE(window.Badge[1]->FoundCount, 1);
 
+    // A finger does not move the mouse pointer, which stays in the far corner.
+    QCursor::setPos(QPoint(1300, 20));
+    QCOMPARE(QCursor::pos(), QPoint(1300, 20));
+    const QPoint finger = window.Badge[1]->mapToGlobal(window.Badge[1]->rect().center());
+
     int opened = 0;
     QString title;
     int pictures = -1;
+    QPoint at;
     OnNextModal([&](QWidget* dialog) {
         ++opened;
         auto* strip = qobject_cast<TScoreObrF*>(dialog);
         QVERIFY(strip);
         title = strip->Label1->text();
         pictures = int(strip->Pictures.size());
+        at = strip->pos();
         CloseBox(dialog);
     });
     Tap(window.Badge[1]);
     QCOMPARE(opened, 1);
     QCOMPARE(title, QStringLiteral("Eva"));
     QCOMPARE(pictures, 1);
+    // The strip opens above the finger, as it opens above a mouse click.
+    QVERIFY2(qAbs(at.x() - finger.x()) <= 100 && at.y() < finger.y() && at.y() >= finger.y() - 200,
+             qPrintable(QStringLiteral("strip at %1,%2, finger at %3,%4")
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(finger.x())
+                            .arg(finger.y())));
 }
 
 void TestTouch::tapOnAPanelButtonAnswers_data()
