@@ -416,7 +416,9 @@ void TLotF::BuildSetPicture(int number, int set)
     // The holder panels live as long as the window, longer than any face picture.
     THolderPanel* holder =
         set == ChildrenSet ? static_cast<THolderPanel*>(Frame1.get()) : Frame2.get();
-    face->SetPictureLater([holder, name] { return holder->Picture(name); });
+    // Decoded when first turned, as fine as the board is drawn then.
+    face->SetPictureLater(
+        [this, holder, name] { return holder->Picture(name, CardPictureRatio()); });
 }
 
 void TLotF::FreeFacePictures()
@@ -434,17 +436,31 @@ void TLotF::ApplyTheme(int theme)
     MenuStyle->SetColors(*MenuColorsOfTheme(theme));
     ActionMainMenuBar1->update();
     Image1->SetPicture(Frame1->Picture(pictures->background));
-    imgKarta->SetPicture(Frame1->Picture(pictures->cardBack));
-    imgKartaNota->SetPicture(Frame1->Picture(pictures->noteFace));
-    imgHrac->SetPicture(Frame1->Picture(pictures->badge));
-    imgHracAkt->SetPicture(Frame1->Picture(pictures->badgeOnTurn));
+    FetchCardPictures();
+}
+
+void TLotF::FetchCardPictures()
+{
+    const auto pictures = ThemePictures(ShownTheme);
+    if (!pictures)
+        return;
+    const qreal ratio = CardPictureRatio();
+    fetchedRatio_ = ratio;
+    imgKarta->SetPicture(Frame1->Picture(pictures->cardBack, ratio));
+    imgKartaNota->SetPicture(Frame1->Picture(pictures->noteFace, ratio));
+    imgHrac->SetPicture(Frame1->Picture(pictures->badge, ratio));
+    imgHracAkt->SetPicture(Frame1->Picture(pictures->badgeOnTurn, ratio));
 }
 
 std::array<QImage, 6> TLotF::ThemeBackgrounds() const
 {
+    // The dialog's six backgrounds come from the designed files: at three times the size they
+    // would hold some 130 MB on a scaled desktop. The theme worn now is the window's own.
     std::array<QImage, 6> backgrounds;
     for (int theme = 0; theme < 6; ++theme)
-        backgrounds[size_t(theme)] = Frame1->Picture(ThemeBackgroundName(theme));
+        backgrounds[size_t(theme)] = theme == ShownTheme
+                                         ? Image1->Picture()
+                                         : Frame1->Picture(ThemeBackgroundName(theme), 1.0);
     return backgrounds;
 }
 

@@ -246,6 +246,12 @@ private:
     void ShowPictureFace(TImage* card, int position, TImage* backdrop);
     void TurnBack(int position, TImage* backdrop, bool ownPictures);
     int CardSide() const;
+    /// How fine the pictures of the cards and badges must be: the screen's ratio, times the
+    /// board's scale where the cards have grown.
+    qreal CardPictureRatio() const;
+    void FetchCardPictures();
+    void RefreshCardPictures();
+    qreal fetchedRatio_ = 0; // the ratio the card and badge pictures were fetched for
     bool DesignedCardsFit() const;
     void PlaceBadgesAsDesigned();
     void EndGame();

@@ -341,6 +341,12 @@ void TLotF::TurnBack(int position, TImage* backdrop, bool ownPictures)
         card->resize(CardSide(), CardSide());
 }
 
+qreal TLotF::CardPictureRatio() const
+{
+    const qreal screen = devicePixelRatioF();
+    return BoardScaled && BoardScaleNow > 1.0 ? screen * BoardScaleNow : screen;
+}
+
 int TLotF::CardSide() const
 {
     return BoardScaled ? int(std::lround(kCardSize * BoardScaleNow)) : kCardSize;
@@ -384,6 +390,7 @@ void TLotF::LayOutBoard()
                         CardPositionAfterResize(i, ColumnCount, CardCount, outer),
                         QSize(kCardSize, kCardSize)));
             PlaceBadgesAsDesigned();
+            RefreshCardPictures();
         }
         // A window smaller than designed (a small screen) shrinks the board instead.
         if (DesignedCardsFit())
@@ -404,6 +411,19 @@ void TLotF::LayOutBoard()
             badge->SetScale(BoardScaleNow);
             badge->setGeometry(ScaledBadgeRect(p, panel, BoardScaleNow));
         }
+    RefreshCardPictures();
+}
+
+void TLotF::RefreshCardPictures()
+{
+    // Grown cards take the finer pictures, and give them back when they shrink.
+    if (CardPictureRatio() == fetchedRatio_)
+        return;
+    FetchCardPictures();
+    for (int i = 1; i <= CardCount; ++i)
+        if (TImage* card = CardImage[size_t(i)]; card && Game.State(i) == TCardState::FaceDown)
+            card->SetPicture(imgKarta->Picture());
+    RedrawBadges();
 }
 
 void TLotF::ZoomBoard(int direction)

@@ -179,6 +179,16 @@ void TestBoardScale::growingCardsFillABigWindow()
     QCOMPARE(window.CardImage[1]->height(), side);
     QCOMPARE(BoardProblem(window), QString());
     QVERIFY(window.Badge[1]->width() > 206);
+    // Grown cards are drawn from pictures at least as fine as the cards: backs, badges and a
+    // face turned on the grown board.
+    window.Image1Click(window.CardImage[1]);
+    for (const TImage* image :
+         {window.CardImage[1], window.CardImage[2], window.Badge[1]->Image1}) {
+        QVERIFY2(image->Picture().width() >= image->width(),
+                 qPrintable(QStringLiteral("%1 pixels for %2")
+                                .arg(image->Picture().width())
+                                .arg(image->width())));
+    }
     // Back to the designed size: the cards shrink with the window.
     window.resize(855, 799);
     QTRY_COMPARE(window.size(), QSize(855, 799));
@@ -230,6 +240,9 @@ void TestBoardScale::zoomKeysLikeABrowser()
     QCOMPARE(window.CardImage[5]->pos(),
              CardPositionAfterResize(5, 4, 12, window.frameGeometry().size()));
     QCOMPARE(window.Badge[1]->size(), QSize(206, 56));
+    // At the designed size the designed pictures again.
+    QCOMPARE(window.CardImage[5]->Picture().cacheKey(), window.imgKarta->Picture().cacheKey());
+    QCOMPARE(window.imgKarta->Picture().size(), QSize(97, 97));
 }
 
 void TestBoardScale::themeDialogSwitch_data()

@@ -28,7 +28,7 @@ std::pair<int, int> TwoDifferentCards(const TLotF& window, int from = 1)
 {
     for (int i = from; i <= window.CardCount; ++i)
         for (int j = i + 1; j <= window.CardCount; ++j)
-            if (window.CardImage[size_t(i)]->Tag && window.CardImage[size_t(j)]->Tag &&
+            if (!window.Game.IsFound(i) && !window.Game.IsFound(j) &&
                 window.PairOfCard[size_t(i)] != window.PairOfCard[size_t(j)])
                 return {i, j};
     return {1, 2};
@@ -89,12 +89,33 @@ int main(int argc, char** argv)
     window.Timer2Karta->SetEnabled(false);
     Save(window, out + QStringLiteral("/game-36-cards.png"));
 
+    // A television or a maximised window of 1920 x 1080 with the cards grown to fill it (at the
+    // designed scale only: scaled, the window would be as much larger again).
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        TLotF big;
+        big.Scaling.grow = true;
+        big.show();
+        big.resize(1920, 1080);
+        QCoreApplication::processEvents();
+        big.PictureGame = true;
+        big.PictureSet = 2; // Christmas
+        big.PlayerCount = 2;
+        big.PlayerName = {QString(), QStringLiteral("Anička"), QStringLiteral("Dědeček"),
+                          QString(), QString()};
+        big.DealBoard(4, true);
+        auto [e, f] = TwoDifferentCards(big);
+        big.Image1Click(big.CardImage[size_t(e)]);
+        big.Image1Click(big.CardImage[size_t(f)]);
+        big.Timer2Karta->SetEnabled(false);
+        Save(big, out + QStringLiteral("/game-1920x1080-growing.png"));
+    }
+
     // The About window, and the strip of a player who has found nine pairs.
     SaveNextModal(out + QStringLiteral("/about.png"));
     ShowAbout(window.Image1->Picture(), QCoreApplication::applicationDirPath() + "/../vorizi");
     window.Timer2KartaTimer();
     for (int p = 1; p <= window.CardCount && window.Score[size_t(window.CurrentPlayer)] < 9; ++p) {
-        if (window.CardImage[size_t(p)]->Tag == 0)
+        if (window.Game.IsFound(p))
             continue;
         for (int q = p + 1; q <= window.CardCount; ++q)
             if (window.PairOfCard[size_t(q)] == window.PairOfCard[size_t(p)]) {
