@@ -26,11 +26,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QResizeEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -46,14 +47,14 @@ struct LayoutItem {
     int cards;
 };
 constexpr std::array<LayoutItem, kLayoutCount> kLayoutItems = {{
-    {"&12 Kartiček 4x3", 12},
-    {"1&6 kartiček 4x4", 16},
-    {"&20 kartiček 5x4", 20},
-    {"&30 kartiček 6x5", 30},
-    {"36 &kartiček 6x6", 36},
-    {"&40 kartiček 8x5", 40},
-    {"4&8 kartiček 8x6", 48},
-    {"&56 kartiček 8x7", 56},
+    {QT_TRANSLATE_NOOP("TLotF", "&12 Kartiček 4x3"), 12},
+    {QT_TRANSLATE_NOOP("TLotF", "1&6 kartiček 4x4"), 16},
+    {QT_TRANSLATE_NOOP("TLotF", "&20 kartiček 5x4"), 20},
+    {QT_TRANSLATE_NOOP("TLotF", "&30 kartiček 6x5"), 30},
+    {QT_TRANSLATE_NOOP("TLotF", "36 &kartiček 6x6"), 36},
+    {QT_TRANSLATE_NOOP("TLotF", "&40 kartiček 8x5"), 40},
+    {QT_TRANSLATE_NOOP("TLotF", "4&8 kartiček 8x6"), 48},
+    {QT_TRANSLATE_NOOP("TLotF", "&56 kartiček 8x7"), 56},
 }};
 
 // Only ten songs come with the game, so the sound game offers at most 20 cards from the menu.
@@ -147,7 +148,7 @@ QMenu* TLotF::AddLayoutMenu(QMenu* parent, const QString& caption, const QString
 {
     QMenu* menu = parent->addMenu(caption);
     for (const LayoutItem& item : kLayoutItems) {
-        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        QAction* action = menu->addAction(QCoreApplication::translate("TLotF", item.caption));
         action->setObjectName(prefix + QString::number(item.cards));
         action->setVisible(allLayouts || item.cards <= kMostSoundMenuCards);
     }
@@ -165,32 +166,42 @@ void TLotF::CreateMenu()
         return action;
     };
 
-    QMenu* own = ActionMainMenuBar1->addMenu(QStringLiteral("&Vlastní vorizi"));
-    Action1 = named(own->addAction(QStringLiteral("&Nová hra")), "Action1");
-    Action2 = named(own->addAction(QStringLiteral("N&astavení")), "Action2");
-    Action4 = named(own->addAction(QStringLiteral("Na&stavení motivů")), "Action4");
+    QMenu* own =
+        ActionMainMenuBar1->addMenu(QCoreApplication::translate("TLotF", "&Vlastní vorizi"));
+    Action1 = named(own->addAction(QCoreApplication::translate("TLotF", "&Nová hra")), "Action1");
+    Action2 = named(own->addAction(QCoreApplication::translate("TLotF", "N&astavení")), "Action2");
+    Action4 =
+        named(own->addAction(QCoreApplication::translate("TLotF", "Na&stavení motivů")), "Action4");
     ConnectGuarded(Action1, [this] { Action1Execute(); });
     ConnectGuarded(Action2, [this] { Action2Execute(); });
     ConnectGuarded(Action4, [this] { Action4Execute(); });
 
-    QMenu* pictures = ActionMainMenuBar1->addMenu(QStringLiteral("&Obrázkové vorizi"));
-    AddLayoutMenu(pictures, QStringLiteral("&Chci hrát proti jinému hráči"),
+    QMenu* pictures =
+        ActionMainMenuBar1->addMenu(QCoreApplication::translate("TLotF", "&Obrázkové vorizi"));
+    AddLayoutMenu(pictures, QCoreApplication::translate("TLotF", "&Chci hrát proti jinému hráči"),
                   QStringLiteral("act_obr_hrac_"), true);
-    AddLayoutMenu(pictures, QStringLiteral("C&hci hrát proti počítači"),
+    AddLayoutMenu(pictures, QCoreApplication::translate("TLotF", "C&hci hrát proti počítači"),
                   QStringLiteral("act_obr_PC_"), true);
 
-    QMenu* sound = ActionMainMenuBar1->addMenu(QStringLiteral("&Audio vorizi"));
-    AddLayoutMenu(sound, QStringLiteral("&Hrát proti jinému hráči"),
+    QMenu* sound =
+        ActionMainMenuBar1->addMenu(QCoreApplication::translate("TLotF", "&Audio vorizi"));
+    AddLayoutMenu(sound, QCoreApplication::translate("TLotF", "&Hrát proti jinému hráči"),
                   QStringLiteral("act_zvuk_hrac_"), false);
-    AddLayoutMenu(sound, QStringLiteral("H&rát proti počítači"), QStringLiteral("act_zvuk_PC_"),
-                  false);
+    AddLayoutMenu(sound, QCoreApplication::translate("TLotF", "H&rát proti počítači"),
+                  QStringLiteral("act_zvuk_PC_"), false);
 
-    QMenu* help = ActionMainMenuBar1->addMenu(QStringLiteral("&Nápověda"));
-    Action6 = named(help->addAction(QStringLiteral("&Uživatelská příručka")), "Action6");
-    Action5 = named(help->addAction(QStringLiteral("&O programu")), "Action5");
-    Action7 = named(help->addAction(QStringLiteral("&Aktualizace programu")), "Action7");
-    Action9 = named(help->addAction(QStringLiteral("&Domovská stránka ") + Web::MakerSite), "Action9");
-    Action10 = named(help->addAction(QStringLiteral("Domovská stránka hudební skupiny Dudlanci")),
+    QMenu* help = ActionMainMenuBar1->addMenu(QCoreApplication::translate("TLotF", "&Nápověda"));
+    Action6 = named(help->addAction(QCoreApplication::translate("TLotF", "&Uživatelská příručka")),
+                    "Action6");
+    Action5 =
+        named(help->addAction(QCoreApplication::translate("TLotF", "&O programu")), "Action5");
+    Action7 = named(help->addAction(QCoreApplication::translate("TLotF", "&Aktualizace programu")),
+                    "Action7");
+    Action9 = named(help->addAction(QCoreApplication::translate("TLotF", "&Domovská stránka ") +
+                                    Web::MakerSite),
+                    "Action9");
+    Action10 = named(help->addAction(QCoreApplication::translate(
+                         "TLotF", "Domovská stránka hudební skupiny Dudlanci")),
                      "Action10");
 
     // Each help command first ends a song excerpt that is playing.
@@ -215,7 +226,8 @@ void TLotF::CreateMenu()
         OpenBandPage();
     });
 
-    Action3 = named(ActionMainMenuBar1->addAction(QStringLiteral("&Konec")), "Action3");
+    Action3 = named(ActionMainMenuBar1->addAction(QCoreApplication::translate("TLotF", "&Konec")),
+                    "Action3");
 
     // One style draws the bar and every menu; a menu repaints itself each time it opens.
     MenuStyle = new TMenuStyle;

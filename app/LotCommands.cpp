@@ -11,6 +11,7 @@
 #include "settings/NastHraceAkt.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 void TLotF::ConnectLayoutActions()
 {
@@ -107,7 +108,8 @@ void TLotF::StartMenuGame(bool pictureGame, bool againstComputer, int cards)
 void TLotF::Action3Execute()
 {
     if (!GameInProgress ||
-        AskYesNo(Image1->Picture(), QStringLiteral("Hra ještě není dohraná. Opravdu chcete tuto "
-                                                   "hru i celý program ukončit?")) == mrYes)
+        AskYesNo(Image1->Picture(),
+                 QCoreApplication::translate("TLotF", "Hra ještě není dohraná. Opravdu chcete tuto "
+                                                      "hru i celý program ukončit?")) == mrYes)
         close();
 }

@@ -18,6 +18,7 @@
 #include "game/Layouts.h"
 #include "tables/Table.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -90,7 +91,9 @@ void TLotF::CreateCards(int layout, bool visible)
 void TLotF::DealBoard(int layout, bool visible)
 {
     if (CardCountForLayout(layout) == 0)
-        throw VoriziError(QStringLiteral("Rozmístění kartiček číslo %1 neznám.").arg(layout));
+        throw VoriziError(
+            QCoreApplication::translate("TLotF", "Rozmístění kartiček číslo %1 neznám.")
+                .arg(layout));
     StopSong();
     BoardBuilt = false;
     FreeBoard(); // no card of an earlier board may stay behind on the panel
@@ -124,8 +127,9 @@ void TLotF::DealBoard(int layout, bool visible)
             BuildSetPicture(n, set);
     }
     if (!SettingsGame && pool < CardCount / 2) // a board with cards that have no song
-        throw VoriziError(QStringLiteral("Pro %1 kartiček nemá hra dost vestavěných písní.")
-                              .arg(CardCount));
+        throw VoriziError(
+            QCoreApplication::translate("TLotF", "Pro %1 kartiček nemá hra dost vestavěných písní.")
+                .arg(CardCount));
     const std::vector<int> deck = SettingsGame ? DealSettingsPairs(CardCount, Random)
                                                : DealMenuPairs(CardCount, pool, Random);
     CreateCards(layout, visible);
@@ -233,8 +237,9 @@ void TLotF::ReportUnreadablePictures(const QStringList& files)
     if (news.isEmpty())
         return;
     const QString text =
-        QStringLiteral("Tyto obrázky nejdou zobrazit, a tak jejich kartičky ukazují „Obrázek "
-                       "chybí“ a jméno souboru. Hrát se dá dál, dvojice se pozná podle jména.\n\n") +
+        QCoreApplication::translate(
+            "TLotF", "Tyto obrázky nejdou zobrazit, a tak jejich kartičky ukazují „Obrázek "
+                     "chybí“ a jméno souboru. Hrát se dá dál, dvojice se pozná podle jména.\n\n") +
         news.join(QLatin1Char('\n'));
     // After the click or the deal has done its work, once for each file in a game.
     QTimer::singleShot(0, this, [this, text] {
@@ -247,14 +252,17 @@ void TLotF::ShowPictureFace(TImage* card, int position, TImage* backdrop)
     const int pair = PairOfCard[size_t(position)];
     if (SettingsGame && PictureSource != 0) {
         if (pair < 1 || pair > MediaList->size())
-            throw VoriziError(QStringLiteral("Obrázek dvojice %1 není v seznamu.").arg(pair));
+            throw VoriziError(
+                QCoreApplication::translate("TLotF", "Obrázek dvojice %1 není v seznamu.")
+                    .arg(pair));
         FitOwnPicture(card, MediaList->at(pair - 1), backdrop);
         DescribeCard(position, true);
         return;
     }
     TImage* face = pair >= 1 && pair <= 56 ? FacePicture[size_t(pair)].get() : nullptr;
     if (!face)
-        throw VoriziError(QStringLiteral("Obrázek dvojice %1 chybí.").arg(pair));
+        throw VoriziError(
+            QCoreApplication::translate("TLotF", "Obrázek dvojice %1 chybí.").arg(pair));
     card->SetPicture(face->Picture());
     DescribeCard(position, true);
 }

@@ -3,20 +3,14 @@
 // face-down card is told only by its row and column.
 #include "app/Lot.h"
 
+#include "dialogs/UkazAudio.h"
 #include "look/PictureSets.h"
 #include "platform/ErrorGuard.h"
 #include "score/frmScore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
-
-namespace {
-const std::array<const char*, 10> kSongTitles = {
-    "Skákal pes přes oves", "Kočka leze dírou",    "Pec nám spadla",
-    "Prší, prší",           "Ovčáci, čtveráci",    "Narodil se Kristus Pán",
-    "Holka modrooká",       "Běží liška k Táboru", "Když jsem já sloužil",
-    "Ach synku, synku"};
-} // namespace
 
 int TLotF::PositionOfCard(const QObject* card) const
 {
@@ -34,9 +28,10 @@ QString TLotF::WhatTheCardShows(int position) const
         return QFileInfo(MediaList->at(pair - 1)).completeBaseName();
     if (PictureGame)
         return PictureCaption(DealtSet, pair);
-    if (pair >= 1 && pair <= int(kSongTitles.size()))
-        return QStringLiteral("píseň ") + QString::fromUtf8(kSongTitles[size_t(pair - 1)]);
-    return QStringLiteral("píseň");
+    const QStringList titles = BuiltInSongTitles();
+    if (pair >= 1 && pair <= titles.size())
+        return QCoreApplication::translate("TLotF", "píseň %1").arg(titles[pair - 1]);
+    return QCoreApplication::translate("TLotF", "píseň");
 }
 
 void TLotF::DescribeCard(int position, bool faceUp)
@@ -46,7 +41,8 @@ void TLotF::DescribeCard(int position, bool faceUp)
         return;
     const int row = (position - 1) / ColumnCount + 1;
     const int column = (position - 1) % ColumnCount + 1;
-    QString name = QStringLiteral("Kartička, řádek %1, sloupec %2").arg(row).arg(column);
+    QString name =
+        QCoreApplication::translate("TLotF", "Kartička, řádek %1, sloupec %2").arg(row).arg(column);
     if (faceUp)
         name += QStringLiteral(": ") + WhatTheCardShows(position);
     card->setAccessibleName(name);

@@ -14,6 +14,8 @@
 #include "settings/NastavF.h"
 #include "tables/Table.h"
 
+#include <QCoreApplication>
+
 namespace {
 template <typename... T> std::tuple<T...> Values(const std::tuple<T&...>& fields)
 {
@@ -79,8 +81,9 @@ void TLotF::Action1Execute()
     if (CardCount == 0) { // a layout the settings could not store
         running.Restore();
         ShowMessageDialog(Image1->Picture(),
-                          QStringLiteral("V nastavení není zvoleno rozmístění kartiček. Vyberte ho "
-                                         "v nabídce Vlastní vorizi, Nastavení."),
+                          QCoreApplication::translate(
+                              "TLotF", "V nastavení není zvoleno rozmístění kartiček. Vyberte ho "
+                                       "v nabídce Vlastní vorizi, Nastavení."),
                           0);
         return;
     }
@@ -120,9 +123,10 @@ QStringList TLotF::BuildSettingsMediaList()
     if (PictureGame && PictureSource == 0 && !tblPisne) // built-in faces: the list is not used
         return {};
     if (!tblPisne || !tblPisne->Active())
-        throw VoriziError(QStringLiteral("Seznam vlastních obrázků a písní (%1) nelze použít, "
-                                         "a tak teď nejde hrát s vlastními obrázky a písněmi. "
-                                         "Hrajte s obrázky a písněmi, které jsou součástí hry.")
+        throw VoriziError(QCoreApplication::translate(
+                              "TLotF", "Seznam vlastních obrázků a písní (%1) nelze použít, "
+                                       "a tak teď nejde hrát s vlastními obrázky a písněmi. "
+                                       "Hrajte s obrázky a písněmi, které jsou součástí hry.")
                               .arg(DataFolder() + QStringLiteral("pisne.dat")));
     return BuildOwnMediaList(*tblPisne, PictureGame, CardCount, AutoPickPictures, AutoPickSongs,
                              SongSource, ProgramFolder, Random);
@@ -130,23 +134,30 @@ QStringList TLotF::BuildSettingsMediaList()
 
 QString TLotF::ShortMediaListText(int pairs, int available) const
 {
-    const QString what = PictureGame ? QStringLiteral("obrázků") : QStringLiteral("písní");
-    return QStringLiteral("Pro hru s %1 kartičkami je potřeba %2 vlastních %3, ale vybráno je "
-                          "jen %4 (chybí %5). Doplňte je nebo označte v nabídce Vlastní vorizi, "
-                          "Nastavení.")
-        .arg(CardCount)
-        .arg(pairs)
-        .arg(what)
-        .arg(available)
-        .arg(pairs - available);
+    // One whole sentence for each kind, so that a translation need not piece the words together;
+    // the number chosen so far picks the plural form.
+    const QString text =
+        PictureGame
+            ? QCoreApplication::translate(
+                  "TLotF",
+                  "Pro hru s %1 kartičkami je potřeba %2 vlastních obrázků, ale vybráno je jen %n "
+                  "(chybí %3). Doplňte je nebo označte v nabídce Vlastní vorizi, Nastavení.",
+                  nullptr, available)
+            : QCoreApplication::translate(
+                  "TLotF",
+                  "Pro hru s %1 kartičkami je potřeba %2 vlastních písní, ale vybráno je jen %n "
+                  "(chybí %3). Doplňte je nebo označte v nabídce Vlastní vorizi, Nastavení.",
+                  nullptr, available);
+    return text.arg(CardCount).arg(pairs).arg(pairs - available);
 }
 
 void TLotF::Action2Execute()
 {
     StopSong();
     if (GameInProgress &&
-        AskYesNo(Image1->Picture(), QStringLiteral("Během hry nelze měnit nastavení. Opravdu "
-                                                   "chcete tuto hru ukončit?")) != mrYes)
+        AskYesNo(Image1->Picture(),
+                 QCoreApplication::translate("TLotF", "Během hry nelze měnit nastavení. Opravdu "
+                                                      "chcete tuto hru ukončit?")) != mrYes)
         return;
     if (ShowSettings(Image1->Picture()) != mrOk)
         return;

@@ -6,11 +6,14 @@
 #include "platform/PathCase.h"
 #include "tables/Table.h"
 
+#include <QCoreApplication>
+
 QString TLotF::SongPathOf(int pair) const
 {
     if (SettingsGame) {
         if (pair < 1 || pair > MediaList->size())
-            throw VoriziError(QStringLiteral("Píseň dvojice %1 není v seznamu.").arg(pair));
+            throw VoriziError(
+                QCoreApplication::translate("TLotF", "Píseň dvojice %1 není v seznamu.").arg(pair));
         return MediaList->at(pair - 1);
     }
     return ProgramFolder + QStringLiteral("audio/A%1.mp3").arg(pair);
@@ -33,7 +36,8 @@ void TLotF::PlayCardSong(int pair)
         // A built-in song that is missing plays nothing; the user's own song says so.
         if (SettingsGame)
             ShowMessageDialog(Image1->Picture(),
-                              QStringLiteral("Zvukový soubor nebyl nalezen! Hledaný soubor: ") +
+                              QCoreApplication::translate(
+                                  "TLotF", "Zvukový soubor nebyl nalezen! Hledaný soubor: ") +
                                   path,
                               0);
         return;

@@ -6,6 +6,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/FileVersion.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -86,7 +87,8 @@ QImage ListenGlyph(int size)
 }
 
 TAboutF::TAboutF(QWidget* parent)
-    : TThemedDialog(parent, QStringLiteral("AboutF"), QStringLiteral("O programu Rodinné vorizi"),
+    : TThemedDialog(parent, QStringLiteral("AboutF"),
+                    QCoreApplication::translate("About", "O programu Rodinné vorizi"),
                     QSize(556, 465), QStringLiteral("Panel2"), QStringLiteral("img"))
 {
     Panel2 = Ground();
@@ -96,7 +98,8 @@ TAboutF::TAboutF(QWidget* parent)
     navy.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
     Panel2->setPalette(navy);
 
-    auto* maker = Text(Panel2, QStringLiteral("Tým Rodinné vorizi uvádí"), 0, 14, Qt::white);
+    auto* maker = Text(Panel2, QCoreApplication::translate("About", "Tým Rodinné vorizi uvádí"), 0,
+                       14, Qt::white);
     maker->setObjectName(QStringLiteral("lblMaker"));
     maker->setGeometry(0, 14, width(), maker->height());
     maker->setAlignment(Qt::AlignHCenter);
@@ -113,7 +116,7 @@ TAboutF::TAboutF(QWidget* parent)
     // Centred over the window, as the texts around it are.
     uloha->move((width() - uloha->width()) / 2, uloha->y());
 
-    verze = new QLabel(QStringLiteral("Verze "), Panel2);
+    verze = new QLabel(QCoreApplication::translate("About", "Verze "), Panel2);
     verze->setObjectName(QStringLiteral("verze"));
     verze->setTextFormat(Qt::PlainText);
     verze->setGeometry((width() - 129) / 2, 66, 129, 16);
@@ -123,38 +126,42 @@ TAboutF::TAboutF(QWidget* parent)
 
     int top = 96;
     constexpr int step = 17;
-    Heading(Panel2, QStringLiteral("Autor:"), top);
-    Value(Panel2, QStringLiteral("tým Rodinné vorizi"), top);
+    Heading(Panel2, QCoreApplication::translate("About", "Autor:"), top);
+    Value(Panel2, QCoreApplication::translate("About", "tým Rodinné vorizi"), top);
 
     top += step;
-    Heading(Panel2, QStringLiteral("Grafické zpracování:"), top);
-    Value(Panel2, QStringLiteral("karty, ruby, odznaky a pozadí – vlastní kresba"), top);
+    Heading(Panel2, QCoreApplication::translate("About", "Grafické zpracování:"), top);
+    Value(Panel2,
+          QCoreApplication::translate("About", "karty, ruby, odznaky a pozadí – vlastní kresba"),
+          top);
 
     top += step;
-    Heading(Panel2, QStringLiteral("Obrázky lotara: "), top);
-    auto* childrenSet = Value(Panel2, QStringLiteral("Dětské vorizi – "), top);
+    Heading(Panel2, QCoreApplication::translate("About", "Obrázky lotara: "), top);
+    auto* childrenSet =
+        Value(Panel2, QCoreApplication::translate("About", "Dětské vorizi – "), top);
     Label14 = Link(Panel2, "Label14", QStringLiteral("github.com/googlefonts/noto-emoji"),
                    Web::EmojiArtworkPage, RightOf(childrenSet), top);
-    for (const QString& set :
-         {QStringLiteral("- Adventní vorizi"), QStringLiteral("- Vánoční vorizi"),
-          QStringLiteral("- Velikonoční vorizi")}) {
+    for (const QString& set : {QCoreApplication::translate("About", "- Adventní vorizi"),
+                               QCoreApplication::translate("About", "- Vánoční vorizi"),
+                               QCoreApplication::translate("About", "- Velikonoční vorizi")}) {
         top += 15;
         Value(Panel2, set, top);
     }
 
     top += step + 2;
-    Heading(Panel2, QStringLiteral("Obrázky malovali: "), top);
-    auto* painted = Value(Panel2, QStringLiteral("emoji "), top);
+    Heading(Panel2, QCoreApplication::translate("About", "Obrázky malovali: "), top);
+    auto* painted = Value(Panel2, QCoreApplication::translate("About", "emoji "), top);
     Label20 = Link(Panel2, "Label20", QStringLiteral("Noto Color Emoji"), Web::EmojiArtworkPage,
                    RightOf(painted), top);
-    Value(Panel2, QStringLiteral(" a vlastní kresba"), top, RightOf(Label20));
+    Value(Panel2, QCoreApplication::translate("About", " a vlastní kresba"), top, RightOf(Label20));
 
     // The licence of the emoji artwork asks for this notice, word for word.
     top += step + 3;
     auto* notice = new QLabel(
-        QStringLiteral("Obrázky karet používají emoji Noto Color Emoji, © 2013–2017 Google Inc., "
-                       "licence Apache 2.0 (https://www.apache.org/licenses/LICENSE-2.0). "
-                       "Některé emoji jsou upravené (přebarvené, zmenšené, složené s kresbou)."),
+        QCoreApplication::translate(
+            "About", "Obrázky karet používají emoji Noto Color Emoji, © 2013–2017 Google Inc., "
+                     "licence Apache 2.0 (https://www.apache.org/licenses/LICENSE-2.0). "
+                     "Některé emoji jsou upravené (přebarvené, zmenšené, složené s kresbou)."),
         Panel2);
     notice->setObjectName(QStringLiteral("lblArtworkNotice"));
     notice->setTextFormat(Qt::PlainText);
@@ -163,34 +170,37 @@ TAboutF::TAboutF(QWidget* parent)
     SetTextColor(notice, Qt::white);
     notice->setGeometry(kHeadingLeft, top, 484, 40);
     top += notice->heightForWidth(notice->width()) + 4;
-    Value(Panel2, QStringLiteral("Licence obrázků emoji: "), top, kHeadingLeft);
+    Value(Panel2, QCoreApplication::translate("About", "Licence obrázků emoji: "), top,
+          kHeadingLeft);
     Label21 = Link(Panel2, "Label21", QStringLiteral("Apache License 2.0"), Web::ApacheLicencePage,
                    kValueLeft, top);
 
     top += step + 6;
     const int songsTop = top;
-    Heading(Panel2, QStringLiteral("Písně pro audio vorizi: "), top);
-    Value(Panel2, QStringLiteral("lidové písně (volné dílo),"), top);
+    Heading(Panel2, QCoreApplication::translate("About", "Písně pro audio vorizi: "), top);
+    Value(Panel2, QCoreApplication::translate("About", "lidové písně (volné dílo),"), top);
     top += 15;
-    Value(Panel2, QStringLiteral("výběr písní skupiny „Dudlanci“,"), top);
+    Value(Panel2, QCoreApplication::translate("About", "výběr písní skupiny „Dudlanci“,"), top);
     top += 15;
-    Value(Panel2, QStringLiteral("úprava a zvuk: vlastní, bez nahrávek"), top);
+    Value(Panel2, QCoreApplication::translate("About", "úprava a zvuk: vlastní, bez nahrávek"),
+          top);
     top += 15;
     Label24 = Link(Panel2, "Label24", QStringLiteral("dudlanci.example.org/web/pisnicky"),
                    Web::BandSongsPage, kValueLeft, top);
 
     top += step + 4;
-    Heading(Panel2, QStringLiteral("Testování hry: "), top);
-    Value(Panel2, QStringLiteral("rodiče a děti, kteří hru hráli"), top);
+    Heading(Panel2, QCoreApplication::translate("About", "Testování hry: "), top);
+    Value(Panel2, QCoreApplication::translate("About", "rodiče a děti, kteří hru hráli"), top);
 
     top += step + 4;
-    Heading(Panel2, QStringLiteral("E-mail:"), top);
+    Heading(Panel2, QCoreApplication::translate("About", "E-mail:"), top);
     Label12 = Link(Panel2, "Label12", Web::MakerEmail, MakerMailAddress(), kValueLeft, top);
 
     top += step;
-    Heading(Panel2, QStringLiteral("WWW:"), top);
+    Heading(Panel2, QCoreApplication::translate("About", "WWW:"), top);
     Label2 = Link(Panel2, "Label2", Web::MakerSite, Web::MakerHomePage, kValueLeft, top);
-    auto* download = Value(Panel2, QStringLiteral("ke stažení: "), top, RightOf(Label2) + 8);
+    auto* download = Value(Panel2, QCoreApplication::translate("About", "ke stažení: "), top,
+                           RightOf(Label2) + 8);
     Label22 = Link(Panel2, "Label22", QStringLiteral("vorizi.example.org/vorizi/"),
                    Web::MakerDownloadPage, RightOf(download), top);
 
@@ -200,16 +210,17 @@ TAboutF::TAboutF(QWidget* parent)
     SpeedButton1->setIcon(QIcon(QPixmap::fromImage(ListenGlyph(48))));
     SpeedButton1->setIconSize(QSize(26, 26));
     SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setToolTip(QStringLiteral("Poslechněte si ukázky"));
-    SpeedButton1->setAccessibleName(QStringLiteral("Poslechněte si ukázky"));
+    SpeedButton1->setToolTip(QCoreApplication::translate("About", "Poslechněte si ukázky"));
+    SpeedButton1->setAccessibleName(QCoreApplication::translate("About", "Poslechněte si ukázky"));
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     connect(SpeedButton1, &QToolButton::clicked, this,
             [this] { Guarded([this] { SpeedButton1Click(); }); });
 
-    Button1 = AddPushButton(QStringLiteral("Button1"), QStringLiteral("&Zpět"),
-                            QRect(241, 411, 75, 25), QStringLiteral("Zpět"));
-    Panel1 =
-        AddPanelButton(QStringLiteral("Panel1"), QStringLiteral("Zpět"), QRect(246, 417, 65, 25));
+    Button1 =
+        AddPushButton(QStringLiteral("Button1"), QCoreApplication::translate("About", "&Zpět"),
+                      QRect(241, 411, 75, 25), QCoreApplication::translate("About", "Zpět"));
+    Panel1 = AddPanelButton(QStringLiteral("Panel1"), QCoreApplication::translate("About", "Zpět"),
+                            QRect(246, 417, 65, 25));
 
     connect(Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrOk); });
@@ -217,7 +228,7 @@ TAboutF::TAboutF(QWidget* parent)
 
 void TAboutF::ShowVersion(const QString& programFile)
 {
-    verze->setText(QStringLiteral("Verze ") + FileVersionString(programFile));
+    verze->setText(QCoreApplication::translate("About", "Verze ") + FileVersionString(programFile));
 }
 
 void TAboutF::Dress(int theme, const QImage& background)

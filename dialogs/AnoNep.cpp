@@ -3,10 +3,12 @@
 #include "dialogs/Symbols.h"
 #include "look/Themes.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 TAnoNe::TAnoNe(QWidget* parent)
-    : TThemedDialog(parent, QStringLiteral("AnoNe"), QStringLiteral("Upozornění"), QSize(370, 157),
+    : TThemedDialog(parent, QStringLiteral("AnoNe"),
+                    QCoreApplication::translate("Messages", "Upozornění"), QSize(370, 157),
                     QStringLiteral("Panel2"), QStringLiteral("img"))
 {
     Panel2 = Ground();
@@ -17,12 +19,13 @@ TAnoNe::TAnoNe(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 9, 57, 57);
     Image1->SetPicture(QuestionSymbol(qRound(57 * qApp->devicePixelRatio())));
-    Image1->setAccessibleName(QStringLiteral("Otázka"));
+    Image1->setAccessibleName(QCoreApplication::translate("Messages", "Otázka"));
 
-    Button1 = AddPushButton(QStringLiteral("Button1"), QStringLiteral("&Ano"),
-                            QRect(117, 125, 65, 25), QStringLiteral("Ano"));
+    Button1 =
+        AddPushButton(QStringLiteral("Button1"), QStringLiteral("&Ano"), QRect(117, 125, 65, 25),
+                      QCoreApplication::translate("Messages", "Ano"));
     Button2 = AddPushButton(QStringLiteral("Button2"), QStringLiteral("&Ne"),
-                            QRect(189, 125, 65, 25), QStringLiteral("Ne"));
+                            QRect(189, 125, 65, 25), QCoreApplication::translate("Messages", "Ne"));
     Panel1 =
         AddPanelButton(QStringLiteral("Panel1"), QStringLiteral("Ano"), QRect(115, 112, 65, 25));
     Panel3 =

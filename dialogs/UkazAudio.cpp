@@ -9,6 +9,7 @@
 #include "platform/PathCase.h"
 #include "platform/Shell.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -46,11 +47,16 @@ void TLinkLabel::keyPressEvent(QKeyEvent* event)
 
 QStringList BuiltInSongTitles()
 {
-    return {QStringLiteral("Skákal pes přes oves"), QStringLiteral("Kočka leze dírou"),
-            QStringLiteral("Pec nám spadla"),       QStringLiteral("Prší, prší"),
-            QStringLiteral("Ovčáci, čtveráci"),     QStringLiteral("Narodil se Kristus Pán"),
-            QStringLiteral("Holka modrooká"),       QStringLiteral("Běží liška k Táboru"),
-            QStringLiteral("Když jsem já sloužil"), QStringLiteral("Ach synku, synku")};
+    return {QCoreApplication::translate("Songs", "Skákal pes přes oves"),
+            QCoreApplication::translate("Songs", "Kočka leze dírou"),
+            QCoreApplication::translate("Songs", "Pec nám spadla"),
+            QCoreApplication::translate("Songs", "Prší, prší"),
+            QCoreApplication::translate("Songs", "Ovčáci, čtveráci"),
+            QCoreApplication::translate("Songs", "Narodil se Kristus Pán"),
+            QCoreApplication::translate("Songs", "Holka modrooká"),
+            QCoreApplication::translate("Songs", "Běží liška k Táboru"),
+            QCoreApplication::translate("Songs", "Když jsem já sloužil"),
+            QCoreApplication::translate("Songs", "Ach synku, synku")};
 }
 
 QString BuiltInSongPath(int number)
@@ -78,14 +84,16 @@ void IgnoringErrors(const std::function<void()>& step)
 } // namespace
 
 TUkazAudioF::TUkazAudioF(QWidget* parent)
-    : TThemedDialog(parent, QStringLiteral("UkazAudioF"), QStringLiteral("Seznam písní"),
-                    QSize(290, 350), QStringLiteral("Panel1"), QStringLiteral("Image1"))
+    : TThemedDialog(parent, QStringLiteral("UkazAudioF"),
+                    QCoreApplication::translate("SongList", "Seznam písní"), QSize(290, 350),
+                    QStringLiteral("Panel1"), QStringLiteral("Image1"))
 {
     Panel1 = Ground();
     Image1 = Background();
 
-    Label5 = new QLabel(QStringLiteral("Seznam písní, které jsou použity v programu "
-                                       "„Rodinné\u00A0vorizi“"),
+    Label5 = new QLabel(QCoreApplication::translate("SongList",
+                                                    "Seznam písní, které jsou použity v programu "
+                                                    "„Rodinné\u00A0vorizi“"),
                         Panel1);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(12, 8, 270, 40);
@@ -93,7 +101,8 @@ TUkazAudioF::TUkazAudioF(QWidget* parent)
     Label5->setWordWrap(true);
     Label5->setFont(BoldFont(14));
 
-    Label1 = new TLinkLabel(QStringLiteral("Skupina „Dudlanci“"), Web::BandSongsPage, Panel1);
+    Label1 = new TLinkLabel(QCoreApplication::translate("SongList", "Skupina „Dudlanci“"),
+                            Web::BandSongsPage, Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(23, 69);
     Label1->adjustSize();
@@ -101,7 +110,7 @@ TUkazAudioF::TUkazAudioF(QWidget* parent)
     ListBox1 = new QListWidget(Panel1);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(22, 92, 247, 201);
-    ListBox1->setAccessibleName(QStringLiteral("Seznam písní"));
+    ListBox1->setAccessibleName(QCoreApplication::translate("SongList", "Seznam písní"));
     const QStringList titles = BuiltInSongTitles();
     for (int n = 1; n <= titles.size(); ++n)
         ListBox1->addItem(QStringLiteral("%1. ").arg(n) + titles[n - 1]);
@@ -109,7 +118,7 @@ TUkazAudioF::TUkazAudioF(QWidget* parent)
     connect(ListBox1, &QListWidget::currentRowChanged, this,
             [this](int row) { Guarded([this, row] { ListBox1Click(row); }); });
 
-    Label3 = new QLabel(QStringLiteral("Přehrát píseň"), Panel1);
+    Label3 = new QLabel(QCoreApplication::translate("SongList", "Přehrát píseň"), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(BoldFont(11));
     Label3->move(31, 308);
@@ -124,13 +133,13 @@ TUkazAudioF::TUkazAudioF(QWidget* parent)
     btnPlay = new QToolButton(MediaPlayer1Buttons);
     btnPlay->setObjectName(QStringLiteral("btnPlay"));
     btnPlay->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    btnPlay->setToolTip(QStringLiteral("Přehrát"));
-    btnPlay->setAccessibleName(QStringLiteral("Přehrát"));
+    btnPlay->setToolTip(QCoreApplication::translate("SongList", "Přehrát"));
+    btnPlay->setAccessibleName(QCoreApplication::translate("SongList", "Přehrát"));
     btnStop = new QToolButton(MediaPlayer1Buttons);
     btnStop->setObjectName(QStringLiteral("btnStop"));
     btnStop->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
-    btnStop->setToolTip(QStringLiteral("Zastavit"));
-    btnStop->setAccessibleName(QStringLiteral("Zastavit"));
+    btnStop->setToolTip(QCoreApplication::translate("SongList", "Zastavit"));
+    btnStop->setAccessibleName(QCoreApplication::translate("SongList", "Zastavit"));
     for (QToolButton* button : {btnPlay, btnStop}) {
         button->setFixedSize(28, 30);
         row->addWidget(button);

@@ -3,6 +3,7 @@
 #include "dialogs/Symbols.h"
 #include "look/Themes.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextLayout>
 #include <cmath>
@@ -30,7 +31,8 @@ int WrappedTextHeight(QString text, const QFont& font, int width)
 } // namespace
 
 TZprava::TZprava(QWidget* parent)
-    : TThemedDialog(parent, QStringLiteral("Zprava"), QStringLiteral("Zprava"), QSize(370, 166),
+    : TThemedDialog(parent, QStringLiteral("Zprava"),
+                    QCoreApplication::translate("Messages", "Zprava"), QSize(370, 166),
                     QStringLiteral("Panel2"), QStringLiteral("img"))
 {
     Panel2 = Ground();
@@ -43,18 +45,19 @@ TZprava::TZprava(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 9, 57, 57);
     Image1->SetPicture(ErrorSymbol(symbolPixels));
-    Image1->setAccessibleName(QStringLiteral("Chyba"));
+    Image1->setAccessibleName(QCoreApplication::translate("Messages", "Chyba"));
     Image2 = new TImage(Panel2);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(8, 9, 57, 57);
     Image2->SetPicture(WarningSymbol(symbolPixels));
-    Image2->setAccessibleName(QStringLiteral("Upozornění"));
+    Image2->setAccessibleName(QCoreApplication::translate("Messages", "Upozornění"));
 
-    Button1 = AddPushButton(QStringLiteral("Button1"), QStringLiteral("&OK"),
-                            QRect(153, 134, 65, 25), QStringLiteral("OK"));
-    Panel1 =
-        AddPanelButton(QStringLiteral("Panel1"), QStringLiteral("Ok"), QRect(153, 123, 65, 25));
-    Panel1->setAccessibleName(QStringLiteral("OK"));
+    Button1 =
+        AddPushButton(QStringLiteral("Button1"), QCoreApplication::translate("Messages", "&OK"),
+                      QRect(153, 134, 65, 25), QCoreApplication::translate("Messages", "OK"));
+    Panel1 = AddPanelButton(QStringLiteral("Panel1"), QCoreApplication::translate("Messages", "Ok"),
+                            QRect(153, 123, 65, 25));
+    Panel1->setAccessibleName(QCoreApplication::translate("Messages", "OK"));
 
     connect(Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrOk); });
@@ -64,7 +67,8 @@ void TZprava::SetKind(int kind)
 {
     if (kind != 0 && kind != 1)
         return;
-    setWindowTitle(kind == 0 ? QStringLiteral("Upozornění") : QStringLiteral("Chyba"));
+    setWindowTitle(kind == 0 ? QCoreApplication::translate("Messages", "Upozornění")
+                             : QCoreApplication::translate("Messages", "Chyba"));
     Image1->setVisible(kind == 1);
     Image2->setVisible(kind == 0);
 }

@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "config/SettingsKeys.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 
 namespace {
@@ -17,7 +18,7 @@ TNastavMotivyF::TNastavMotivyF(const std::array<QImage, 6>& backgrounds, QWidget
     : TModalDialog(parent), backgrounds_(backgrounds)
 {
     setObjectName(QStringLiteral("NastavMotivyF"));
-    setWindowTitle(QStringLiteral("Nastavení motivů"));
+    setWindowTitle(QCoreApplication::translate("Themes", "Nastavení motivů"));
     setFixedSize(480, 400);
 
     img = new TImage(this);
@@ -42,30 +43,31 @@ TNastavMotivyF::TNastavMotivyF(const std::array<QImage, 6>& backgrounds, QWidget
         image->SetPicture(backgrounds_[size_t(theme)]);
         image->setCursor(Qt::PointingHandCursor);
         image->Tag = theme;
-        image->setAccessibleName(QStringLiteral("Motiv %1").arg(theme));
+        image->setAccessibleName(QCoreApplication::translate("Themes", "Motiv %1").arg(theme));
         connect(image, &TImage::Clicked, this, [this, image] { Dress(image->Tag); });
         preview[size_t(theme)] = image;
     }
 
-    pnlUloz = new TPanelButton(QStringLiteral("Ulož"), this);
+    pnlUloz = new TPanelButton(QCoreApplication::translate("Themes", "Ulož"), this);
     pnlUloz->setObjectName(QStringLiteral("pnlUloz"));
     pnlUloz->setGeometry(174, 316, 65, 25);
-    pnlZpet = new TPanelButton(QStringLiteral("Zpět"), this);
+    pnlZpet = new TPanelButton(QCoreApplication::translate("Themes", "Zpět"), this);
     pnlZpet->setObjectName(QStringLiteral("pnlZpet"));
     pnlZpet->setGeometry(246, 316, 65, 25);
-    btnUloz = new QPushButton(QStringLiteral("Ulož"), this);
+    btnUloz = new QPushButton(QCoreApplication::translate("Themes", "Ulož"), this);
     btnUloz->setObjectName(QStringLiteral("btnUloz"));
     btnUloz->setGeometry(168, 324, 75, 25);
     btnUloz->hide();
-    btnZpet = new QPushButton(QStringLiteral("Zpět"), this);
+    btnZpet = new QPushButton(QCoreApplication::translate("Themes", "Zpět"), this);
     btnZpet->setObjectName(QStringLiteral("btnZpet"));
     btnZpet->setGeometry(247, 324, 75, 25);
     btnZpet->hide();
-    chkRostou = new QCheckBox(QStringLiteral("&Kartičky rostou s oknem"), this);
+    chkRostou =
+        new QCheckBox(QCoreApplication::translate("Themes", "&Kartičky rostou s oknem"), this);
     chkRostou->setObjectName(QStringLiteral("chkRostou"));
     chkRostou->setGeometry(kTileLefts[0], 360, kTileLefts[2] + kTile - kTileLefts[0], 22);
-    chkRostou->setToolTip(QStringLiteral(
-        "Ve zvětšeném okně, na celé obrazovce nebo na televizi jsou kartičky větší."));
+    chkRostou->setToolTip(QCoreApplication::translate(
+        "Themes", "Ve zvětšeném okně, na celé obrazovce nebo na televizi jsou kartičky větší."));
     btnUloz->setAutoDefault(false);
     btnZpet->setAutoDefault(false);
     connect(pnlUloz, &TPanelButton::Clicked, this, [this] { done(mrOk); });

@@ -3,6 +3,7 @@
 #include "look/Jpeg.h"
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -49,7 +50,8 @@ QImage WithScreenRatio(QImage image, QSize atLeast, qreal ratio)
 QImage DecodeFile(const QString& path, QSize atLeast)
 {
     auto refuse = [&path] {
-        return VoriziError(QStringLiteral("Obrázek %1 nelze načíst.").arg(path));
+        return VoriziError(
+            QCoreApplication::translate("Pictures", "Obrázek %1 nelze načíst.").arg(path));
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile)
@@ -139,7 +141,8 @@ QImage MissingPictureFace(const QString& path, QSize size, qreal screenRatio)
     bold.setBold(true);
     painter.setFont(bold);
     const QRectF caption(4, size.height() * 0.44, w - 8, size.height() * 0.2);
-    painter.drawText(caption, Qt::AlignCenter, QStringLiteral("Obrázek chybí"));
+    painter.drawText(caption, Qt::AlignCenter,
+                     QCoreApplication::translate("Pictures", "Obrázek chybí"));
 
     QFont small(QStringLiteral("DejaVu Sans"));
     small.setPixelSize(qMax(7, size.height() / 11));

@@ -1,16 +1,18 @@
 #include "look/PictureSets.h"
 
+#include <QCoreApplication>
+
 QString PictureSetName(int set)
 {
     switch (set) {
     case ChildrenSet:
-        return QStringLiteral("Dětské vorizi s náboženskou tématikou");
+        return QCoreApplication::translate("PictureSets", "Dětské vorizi s náboženskou tématikou");
     case AdventSet:
-        return QStringLiteral("Adventní vorizi");
+        return QCoreApplication::translate("PictureSets", "Adventní vorizi");
     case ChristmasSet:
-        return QStringLiteral("Vánoční vorizi");
+        return QCoreApplication::translate("PictureSets", "Vánoční vorizi");
     case EasterSet:
-        return QStringLiteral("Velikonoční vorizi");
+        return QCoreApplication::translate("PictureSets", "Velikonoční vorizi");
     default:
         return QString();
     }

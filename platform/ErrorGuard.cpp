@@ -3,6 +3,7 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 
@@ -37,7 +38,7 @@ bool Guarded(const std::function<void()>& handler)
     } catch (const std::exception& error) {
         ReportError(QString::fromUtf8(error.what()));
     } catch (...) {
-        ReportError(QStringLiteral("Neznámá chyba."));
+        ReportError(QCoreApplication::translate("Platform", "Neznámá chyba."));
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
@@ -123,8 +124,9 @@ QByteArray Encoded(const QString& text, const QString& fileName)
 {
     auto bytes = EncodeCp1250(text);
     if (!bytes)
-        throw VoriziError(QStringLiteral("Text „%1“ nelze uložit do souboru %2: obsahuje znak, "
-                                         "který kódování Windows-1250 nezná.")
+        throw VoriziError(QCoreApplication::translate(
+                              "Platform", "Text „%1“ nelze uložit do souboru %2: obsahuje znak, "
+                                          "který kódování Windows-1250 nezná.")
                               .arg(text, fileName));
     return *bytes;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -50,7 +51,7 @@ void TMediaPlayer::Open()
     }
     music_ = Mix_LoadMUS(QFile::encodeName(FileName).constData());
     if (!music_)
-        throw VoriziError(QStringLiteral("Soubor %1 nelze přehrát: %2")
+        throw VoriziError(QCoreApplication::translate("Platform", "Soubor %1 nelze přehrát: %2")
                               .arg(FileName, QString::fromUtf8(Mix_GetError())));
     open_ = true;
 }
@@ -67,7 +68,7 @@ void TMediaPlayer::Play()
         return;
     owner = this;
     if (Mix_PlayMusic(music_, 0) != 0)
-        throw VoriziError(QStringLiteral("Soubor %1 nelze přehrát: %2")
+        throw VoriziError(QCoreApplication::translate("Platform", "Soubor %1 nelze přehrát: %2")
                               .arg(FileName, QString::fromUtf8(Mix_GetError())));
 }
 

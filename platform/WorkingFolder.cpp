@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -98,13 +99,15 @@ TWorkingFolder::TWorkingFolder()
 {
     const QString userFolder = TempFolderPath();
     if (userFolder.isEmpty())
-        throw VoriziError(QStringLiteral("Hra si nemůže založit pracovní složku pro hrací plochu: "
-                                         "do dočasné složky %1 ani do /tmp nelze zapisovat.")
+        throw VoriziError(QCoreApplication::translate(
+                              "Platform", "Hra si nemůže založit pracovní složku pro hrací plochu: "
+                                          "do dočasné složky %1 ani do /tmp nelze zapisovat.")
                               .arg(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"))));
     RemoveLeftBehind(userFolder);
     QByteArray path = Encoded(userFolder + QStringLiteral("lot-XXXXXX"));
     if (!mkdtemp(path.data()))
-        throw VoriziError(QStringLiteral("Ve složce %1 nelze založit pracovní složku hry: %2")
+        throw VoriziError(QCoreApplication::translate(
+                              "Platform", "Ve složce %1 nelze založit pracovní složku hry: %2")
                               .arg(userFolder, QString::fromLocal8Bit(strerror(errno))));
     lock_ = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (lock_ >= 0)

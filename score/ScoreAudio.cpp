@@ -3,8 +3,11 @@
 #include "dialogs/Zpravap.h"
 #include "platform/PathCase.h"
 
+#include <QCoreApplication>
+
 TScoreAudioF::TScoreAudioF(int excerptMs, QWidget* parent)
-    : TFoundPairsStrip(QStringLiteral("Přehrání uhádnutých lotar"), parent)
+    : TFoundPairsStrip(QCoreApplication::translate("FoundPairs", "Přehrání uhádnutých lotar"),
+                       parent)
 {
     setObjectName(QStringLiteral("ScoreAudioF"));
     Timer1Audio = new TTimer(this, qMax(0, excerptMs));
@@ -54,7 +57,9 @@ void TScoreAudioF::done(int result)
 
 QString MissingSongText(const QString& path)
 {
-    return QStringLiteral("Zvukový soubor nebyl nalezen! Hledaný soubor: ") + path;
+    return QCoreApplication::translate("FoundPairs",
+                                       "Zvukový soubor nebyl nalezen! Hledaný soubor: ") +
+           path;
 }
 
 void ShowFoundPairs(bool pictureGame, QPoint at, const QString& title,

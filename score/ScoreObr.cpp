@@ -4,6 +4,7 @@
 #include "look/Themes.h"
 #include "platform/ErrorGuard.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,7 +88,7 @@ TFoundPairsStrip::TFoundPairsStrip(const QString& caption, QWidget* parent) : TM
 
     Image2 = new TImage(Panel3);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setAccessibleName(QStringLiteral("Zavřít"));
+    Image2->setAccessibleName(QCoreApplication::translate("FoundPairs", "Zavřít"));
     const qreal density = devicePixelRatioF();
     Image2->SetPicture(
         StripCloseSymbol(qRound(kCloseWidth * density), qRound(kCloseHeight * density)));
@@ -161,7 +162,8 @@ bool TFoundPairsStrip::eventFilter(QObject* watched, QEvent* event)
 }
 
 TScoreObrF::TScoreObrF(QWidget* parent)
-    : TFoundPairsStrip(QStringLiteral("Zobrazení uhádnutých lotar"), parent)
+    : TFoundPairsStrip(QCoreApplication::translate("FoundPairs", "Zobrazení uhádnutých lotar"),
+                       parent)
 {
     setObjectName(QStringLiteral("ScoreObrF"));
 }

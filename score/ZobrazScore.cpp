@@ -3,6 +3,7 @@
 #include "dialogs/DialogParts.h"
 #include "look/Themes.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -31,18 +32,21 @@ constexpr std::array<int, 4> kPlaceTops = {72, 96, 120, 144};
 } // namespace
 
 TScoreF::TScoreF(QWidget* parent)
-    : TThemedDialog(parent, QStringLiteral("ScoreF"), QStringLiteral("Vyhlášení vítězů"),
-                    QSize(300, 250), QStringLiteral("Panel"), QStringLiteral("Image1"))
+    : TThemedDialog(parent, QStringLiteral("ScoreF"),
+                    QCoreApplication::translate("Winners", "Vyhlášení vítězů"), QSize(300, 250),
+                    QStringLiteral("Panel"), QStringLiteral("Image1"))
 {
     Panel = Ground();
     Image1 = Background();
     Image1->setCursor(Qt::PointingHandCursor);
 
-    Label5 =
-        MakeLabel(Panel, QStringLiteral("Label5"), QStringLiteral("Vyhlášení vítězů"), 80, 24, 16);
+    Label5 = MakeLabel(Panel, QStringLiteral("Label5"),
+                       QCoreApplication::translate("Winners", "Vyhlášení vítězů"), 80, 24, 16);
     static const std::array<QString, 4> captions = {
-        QStringLiteral("1. místo: "), QStringLiteral("2. místo:"), QStringLiteral("3. místo:"),
-        QStringLiteral("4. místo:")};
+        QCoreApplication::translate("Winners", "1. místo: "),
+        QCoreApplication::translate("Winners", "2. místo:"),
+        QCoreApplication::translate("Winners", "3. místo:"),
+        QCoreApplication::translate("Winners", "4. místo:")};
     // Our font is wider than the designed one: the texts of the places stand at 77 as designed
     // unless the widest caption reaches there, and then just after it, all four in one column.
     int textLeft = 77;
@@ -60,9 +64,11 @@ TScoreF::TScoreF(QWidget* parent)
     }
 
     Panel1 =
-        AddPanelButton(QStringLiteral("Panel1"), QStringLiteral("Zpět"), QRect(120, 184, 65, 25));
-    Button1 = AddPushButton(QStringLiteral("Button1"), QStringLiteral("Zpět"),
-                            QRect(117, 178, 75, 25), QStringLiteral("Zpět"));
+        AddPanelButton(QStringLiteral("Panel1"), QCoreApplication::translate("Winners", "Zpět"),
+                       QRect(120, 184, 65, 25));
+    Button1 =
+        AddPushButton(QStringLiteral("Button1"), QCoreApplication::translate("Winners", "Zpět"),
+                      QRect(117, 178, 75, 25), QCoreApplication::translate("Winners", "Zpět"));
 
     connect(Image1, &TImage::Clicked, this, [this] { done(mrCancel); });
     connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrCancel); });

@@ -2,11 +2,12 @@
 
 #include "look/Themes.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <cmath>
 #include <QMouseEvent>
 #include <QTouchEvent>
+#include <cmath>
 
 namespace {
 QFont NameFont(int points, double scale)
@@ -74,7 +75,8 @@ void TfrmScoreF::SetCount(int count)
 {
     lblUhod->setText(QString::number(count));
     lblUhod->adjustSize();
-    setAccessibleDescription(QStringLiteral("Nalezené dvojice: %1").arg(count));
+    setAccessibleDescription(
+        QCoreApplication::translate("Badges", "Nalezené dvojice: %1").arg(count));
 }
 
 void TfrmScoreF::SetOnTurn(bool onTurn, const QImage& background)

@@ -1,5 +1,7 @@
 #include "settings/Levels.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -12,11 +14,11 @@ struct LevelText {
 // In the order the names are tested: level 1's suffix holds "pokr." only after a space, so
 // "-mírn" decides before "-pokr" can.
 constexpr std::array<LevelText, 5> kLevels = {{
-    {"Amatér", "-amatér", "-amat"},
-    {"Mírně pokročilý", "-mírně pokr.", "-mírn"},
-    {"Pokročilý", "-pokročilý", "-pokr"},
-    {"Profesionál", "-profesionál", "-prof"},
-    {"Podvodník", "-podvodník", "-podv"},
+    {QT_TRANSLATE_NOOP("Levels", "Amatér"), "-amatér", "-amat"},
+    {QT_TRANSLATE_NOOP("Levels", "Mírně pokročilý"), "-mírně pokr.", "-mírn"},
+    {QT_TRANSLATE_NOOP("Levels", "Pokročilý"), "-pokročilý", "-pokr"},
+    {QT_TRANSLATE_NOOP("Levels", "Profesionál"), "-profesionál", "-prof"},
+    {QT_TRANSLATE_NOOP("Levels", "Podvodník"), "-podvodník", "-podv"},
 }};
 } // namespace
 
@@ -24,7 +26,7 @@ QString LevelCaption(int level)
 {
     if (level < 0 || level >= int(kLevels.size()))
         return QString();
-    return QString::fromUtf8(kLevels[level].caption);
+    return QCoreApplication::translate("Levels", kLevels[level].caption);
 }
 
 QString ComputerPlayerName(int level)

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "tables/Table.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 namespace {
@@ -122,11 +123,12 @@ QList<int> ChooseEntryNumbers(int entryCount, int need, QRandomGenerator& random
 
 QString UnusableMediaListText(const QString& path, const QString& why)
 {
-    return QStringLiteral("Seznam vlastních obrázků a písní (soubor %1) nelze použít. Hra ho "
-                          "nechává beze změny a dál se dá hrát s obrázky a písněmi, které jsou "
-                          "součástí hry. Vlastní obrázky a písně se vrátí, až soubor obnovíte "
-                          "ze zálohy; když ho přejmenujete nebo smažete, hra při příštím "
-                          "spuštění založí nový, prázdný seznam.\n\nPodrobnosti: %2")
+    return QCoreApplication::translate(
+               "Settings", "Seznam vlastních obrázků a písní (soubor %1) nelze použít. Hra ho "
+                           "nechává beze změny a dál se dá hrát s obrázky a písněmi, které jsou "
+                           "součástí hry. Vlastní obrázky a písně se vrátí, až soubor obnovíte "
+                           "ze zálohy; když ho přejmenujete nebo smažete, hra při příštím "
+                           "spuštění založí nový, prázdný seznam.\n\nPodrobnosti: %2")
         .arg(path, why);
 }
 

@@ -12,6 +12,7 @@
 #include "settings/Levels.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,16 +22,24 @@
 
 namespace {
 
-const QString kFirstMissing = QStringLiteral("Není vyplněno jméno prvního hráče. ");
-const QString kSecondMissing =
-    QStringLiteral("Není vyplněno jméno druhého hráče (vorizi mohou hrát minimálně 2 hráči) ");
-const QString kSameName = QStringLiteral("Hráči nesmí mít stejné jméno. Opravte! ");
-const QString kThirdMissing = QStringLiteral(
-    "Není vyplněno jméno třetího hráče, ale je vyplněno jmeno 4. hráče. Je třeba hráče "
-    "pojmenovávat postupně, proto napište jméno k třetímu hráči.  ");
-const QString kRefusedCharacter =
-    QStringLiteral("Tento znak do jména napsat nelze. Jméno může mít nejvýše 15 znaků, a to jen "
-                   "písmena, číslice a znaky středoevropské abecedy.");
+// Translated where they are shown, after the program has picked its language.
+const char* const kFirstMissing =
+    QT_TRANSLATE_NOOP("Naming", "Není vyplněno jméno prvního hráče. ");
+const char* const kSecondMissing = QT_TRANSLATE_NOOP(
+    "Naming", "Není vyplněno jméno druhého hráče (vorizi mohou hrát minimálně 2 hráči) ");
+const char* const kSameName =
+    QT_TRANSLATE_NOOP("Naming", "Hráči nesmí mít stejné jméno. Opravte! ");
+const char* const kThirdMissing = QT_TRANSLATE_NOOP(
+    "Naming", "Není vyplněno jméno třetího hráče, ale je vyplněno jmeno 4. hráče. Je třeba hráče "
+              "pojmenovávat postupně, proto napište jméno k třetímu hráči.  ");
+const char* const kRefusedCharacter = QT_TRANSLATE_NOOP(
+    "Naming", "Tento znak do jména napsat nelze. Jméno může mít nejvýše 15 znaků, a to jen "
+              "písmena, číslice a znaky středoevropské abecedy.");
+
+QString NamingText(const char* text)
+{
+    return QCoreApplication::translate("Naming", text);
+}
 
 // The seasonal sets have only 18 pictures each: enough for 36 cards, no more.
 constexpr int kSeasonalSetMaxCards = 36;
@@ -96,24 +105,24 @@ bool SamePlayerName(const QString& a, const QString& b)
 PlayerNameCheck CheckPlayerNames(const std::array<QString, 5>& names, bool againstComputer)
 {
     if (names[1].isEmpty())
-        return {kFirstMissing, 1, 0};
+        return {NamingText(kFirstMissing), 1, 0};
     if (names[2].isEmpty())
-        return {kSecondMissing, 2, 0};
+        return {NamingText(kSecondMissing), 2, 0};
     if (SamePlayerName(names[1], names[2]))
-        return {kSameName, 1, 0};
+        return {NamingText(kSameName), 1, 0};
     if (againstComputer)
         return {QString(), 0, 2};
     // A third box of spaces only would count no player, so a named fourth player would be
     // dropped from the game while a blank third one played: ask for the third name instead.
     if (Blank(names[3]) && !Blank(names[4]))
-        return {kThirdMissing, 3, 0};
+        return {NamingText(kThirdMissing), 3, 0};
     if (!names[3].isEmpty() &&
         (SamePlayerName(names[3], names[1]) || SamePlayerName(names[3], names[2])))
-        return {kSameName, 3, 0};
+        return {NamingText(kSameName), 3, 0};
     if (!names[4].isEmpty() &&
         (SamePlayerName(names[4], names[1]) || SamePlayerName(names[4], names[2]) ||
          SamePlayerName(names[4], names[3])))
-        return {kSameName, 4, 0};
+        return {NamingText(kSameName), 4, 0};
     return {QString(), 0, 2 + (Blank(names[3]) ? 0 : 1) + (Blank(names[4]) ? 0 : 1)};
 }
 
@@ -126,12 +135,14 @@ bool StorablePlayerName(const QString& name)
 }
 
 TNastHraceAktF::TNastHraceAktF(QWidget* parent)
-    : TThemedDialog(parent, QStringLiteral("NastHraceAktF"), QStringLiteral("Pojmenování hráčů"),
-                    QSize(492, 243), QString(), QStringLiteral("Image1"))
+    : TThemedDialog(parent, QStringLiteral("NastHraceAktF"),
+                    QCoreApplication::translate("Naming", "Pojmenování hráčů"), QSize(492, 243),
+                    QString(), QStringLiteral("Image1"))
 {
     Image1 = Background();
 
-    Label5 = new QLabel(QStringLiteral("Pojmenování hráčů pro následující hru"), this);
+    Label5 = new QLabel(
+        QCoreApplication::translate("Naming", "Pojmenování hráčů pro následující hru"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(kLabelLeft, 8, 460, 22);
     QFont heading = DialogFont();
@@ -139,8 +150,9 @@ TNastHraceAktF::TNastHraceAktF(QWidget* parent)
     heading.setBold(true);
     Label5->setFont(heading);
 
-    lblMax = new QLabel(QStringLiteral("Adventní, vánoční a velikonoční vorizi je k dispozici "
-                                       "pouze v max. 36 kartičkách"),
+    lblMax = new QLabel(QCoreApplication::translate(
+                            "Naming", "Adventní, vánoční a velikonoční vorizi je k dispozici "
+                                      "pouze v max. 36 kartičkách"),
                         this);
     lblMax->setObjectName(QStringLiteral("lblMax"));
     lblMax->setGeometry(kLabelLeft, 64, 420, 28);
@@ -151,23 +163,26 @@ TNastHraceAktF::TNastHraceAktF(QWidget* parent)
     SetTextColor(lblMax, kRed);
     lblMax->hide();
 
-    Label6 = new QLabel(QStringLiteral("Jaké vorizi?"), this);
+    Label6 = new QLabel(QCoreApplication::translate("Naming", "Jaké vorizi?"), this);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setGeometry(kLabelLeft, 40, kFieldLeft - kLabelLeft - 4, 22);
     cmbVyber = new QComboBox(this);
     cmbVyber->setObjectName(QStringLiteral("cmbVyber"));
     cmbVyber->setGeometry(kFieldLeft, 40, 300, 22);
-    cmbVyber->addItems({QStringLiteral("Dětské vorizi s náboženskou tématikou"),
-                        QStringLiteral("Adventní vorizi"), QStringLiteral("Vánoční vorizi"),
-                        QStringLiteral("Velikonoční vorizi")});
-    cmbVyber->setAccessibleName(QStringLiteral("Jaké vorizi"));
+    cmbVyber->addItems(
+        {QCoreApplication::translate("Naming", "Dětské vorizi s náboženskou tématikou"),
+         QCoreApplication::translate("Naming", "Adventní vorizi"),
+         QCoreApplication::translate("Naming", "Vánoční vorizi"),
+         QCoreApplication::translate("Naming", "Velikonoční vorizi")});
+    cmbVyber->setAccessibleName(QCoreApplication::translate("Naming", "Jaké vorizi"));
     Label6->setBuddy(cmbVyber);
 
     std::array<QLabel*, 4> labels{};
     std::array<QLineEdit*, 4> fields{};
     for (int i = 0; i < 4; ++i) {
         const int top = kFirstRowTop + i * kRowStep;
-        labels[size_t(i)] = new QLabel(QStringLiteral("Pojmenování %1. hráče").arg(i + 1), this);
+        labels[size_t(i)] = new QLabel(
+            QCoreApplication::translate("Naming", "Pojmenování %1. hráče").arg(i + 1), this);
         labels[size_t(i)]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         labels[size_t(i)]->setGeometry(kLabelLeft, top, kFieldLeft - kLabelLeft - 4, kFieldHeight);
         auto* field = new QLineEdit(this);
@@ -175,12 +190,13 @@ TNastHraceAktF::TNastHraceAktF(QWidget* parent)
         field->setGeometry(kFieldLeft, top, kFieldWidth, kFieldHeight);
         field->setMaxLength(kPlayerNameLength);
         field->setValidator(new TPlayerNameValidator(field));
-        field->setAccessibleName(QStringLiteral("Jméno %1. hráče").arg(i + 1));
+        field->setAccessibleName(
+            QCoreApplication::translate("Naming", "Jméno %1. hráče").arg(i + 1));
         field->installEventFilter(this);
         // A refused character or a name that is already full says why nothing appeared.
         connect(field, &QLineEdit::inputRejected, this, [field] {
-            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), kRefusedCharacter,
-                               field);
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())),
+                               NamingText(kRefusedCharacter), field);
         });
         labels[size_t(i)]->setBuddy(field);
         fields[size_t(i)] = field;
@@ -199,14 +215,14 @@ TNastHraceAktF::TNastHraceAktF(QWidget* parent)
     cmbPC->setGeometry(xe2->geometry());
     for (int level = 0; level <= 4; ++level)
         cmbPC->addItem(LevelCaption(level));
-    cmbPC->setAccessibleName(QStringLiteral("Úroveň počítače"));
+    cmbPC->setAccessibleName(QCoreApplication::translate("Naming", "Úroveň počítače"));
     cmbPC->hide();
 
-    Panel2 =
-        AddPanelButton(QStringLiteral("Panel2"), QStringLiteral("Ok"), QRect(214, 208, 65, 25));
-    Panel2->setAccessibleName(QStringLiteral("OK"));
-    Button1 = AddPushButton(QStringLiteral("Button1"), QStringLiteral("&Ok"),
-                            QRect(214, 208, 65, 25), QStringLiteral("OK"));
+    Panel2 = AddPanelButton(QStringLiteral("Panel2"), QCoreApplication::translate("Naming", "Ok"),
+                            QRect(214, 208, 65, 25));
+    Panel2->setAccessibleName(QCoreApplication::translate("Naming", "OK"));
+    Button1 = AddPushButton(QStringLiteral("Button1"), QCoreApplication::translate("Naming", "&Ok"),
+                            QRect(214, 208, 65, 25), QCoreApplication::translate("Naming", "OK"));
 
     // The designed look: the heading yellow, the other labels blue.
     SetTextColor(Label5, kYellow);

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -41,19 +42,27 @@
 
 namespace {
 
-const QString kTooFewPictures =
-    QStringLiteral("Počet označených obrázků je menší než vybraný počet kartiček.");
-const QString kPicturesDiffer = QStringLiteral(
+// Translated where they are shown, after the program has picked its language.
+const char* const kTooFewPictures =
+    QT_TRANSLATE_NOOP("Settings", "Počet označených obrázků je menší než vybraný počet kartiček.");
+const char* const kPicturesDiffer = QT_TRANSLATE_NOOP(
+    "Settings",
     "Počet vybraných obrázků v seznamu je různý od vybraného počtu kartiček a jeho rozmístění.");
-const QString kTooFewSongs =
-    QStringLiteral("Počet vybraných písní v seznamu je menší než vybraný počet kartiček.");
-const QString kSongsDiffer = QStringLiteral(
+const char* const kTooFewSongs = QT_TRANSLATE_NOOP(
+    "Settings", "Počet vybraných písní v seznamu je menší než vybraný počet kartiček.");
+const char* const kSongsDiffer = QT_TRANSLATE_NOOP(
+    "Settings",
     "Počet vybraných písní v seznamu je různý od vybraného počtu kartiček a jeho rozmístění.");
 
-const QString kPictureFilter =
-    QStringLiteral("Obrázkové soubory (*.jpg *.gif *.png);;Všechny soubory (*)");
-const QString kSongFilter =
-    QStringLiteral("Zvukové soubory (*.wav *.mp3 *.mid);;Všechny soubory (*)");
+const char* const kPictureFilter =
+    QT_TRANSLATE_NOOP("Settings", "Obrázkové soubory (*.jpg *.gif *.png);;Všechny soubory (*)");
+const char* const kSongFilter =
+    QT_TRANSLATE_NOOP("Settings", "Zvukové soubory (*.wav *.mp3 *.mid);;Všechny soubory (*)");
+
+QString SettingsText(const char* text)
+{
+    return QCoreApplication::translate("Settings", text);
+}
 
 constexpr int kDialogWidth = 550;
 constexpr int kDesignedHeight = 742;
@@ -205,8 +214,8 @@ QComboBox* LayoutList(QWidget* parent, const QString& name, const QString& acces
     box->setObjectName(name);
     box->setFont(PlainFont());
     for (int layout = 0; layout < kLayoutCount; ++layout)
-        box->addItem(QStringLiteral("%1 kartiček ... %2 x %3")
-                         .arg(CardCountForLayout(layout))
+        box->addItem(QCoreApplication::translate("Settings", "%n kartiček ... %1 x %2", nullptr,
+                                                 CardCountForLayout(layout))
                          .arg(ColumnCountForLayout(layout))
                          .arg(CardCountForLayout(layout) / ColumnCountForLayout(layout)));
     box->setMaxVisibleItems(9);
@@ -305,13 +314,13 @@ private:
 SettingsCheck CheckSettingsCounts(const SettingsCounts& c)
 {
     if (c.autoPickPictures && 2 * c.pictures < c.pictureCards)
-        return {kTooFewPictures, SettingsFocus::PictureLayout};
+        return {SettingsText(kTooFewPictures), SettingsFocus::PictureLayout};
     if (!c.autoPickPictures && c.pictureCards != 2 * c.markedPictures && c.pictures > 0)
-        return {kPicturesDiffer, SettingsFocus::PictureLayout};
+        return {SettingsText(kPicturesDiffer), SettingsFocus::PictureLayout};
     if (c.autoPickSongs && 2 * c.songs < c.songCards)
-        return {kTooFewSongs, SettingsFocus::SongLayout};
+        return {SettingsText(kTooFewSongs), SettingsFocus::SongLayout};
     if (!c.autoPickSongs && c.soundGame && c.songCards != 2 * c.markedSongs && c.songs > 0)
-        return {kSongsDiffer, SettingsFocus::SongLayout};
+        return {SettingsText(kSongsDiffer), SettingsFocus::SongLayout};
     return {};
 }
 
@@ -335,7 +344,7 @@ void SetMediaFileChooser(TMediaFileChooser chooser)
 TNastavPrgF::TNastavPrgF(QWidget* parent) : TModalDialog(parent)
 {
     setObjectName(QStringLiteral("NastavPrgF"));
-    setWindowTitle(QStringLiteral("Nastavení programu Rodinné VORIZI"));
+    setWindowTitle(QCoreApplication::translate("Settings", "Nastavení programu Rodinné VORIZI"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(DialogFont());
@@ -354,25 +363,27 @@ TNastavPrgF::TNastavPrgF(QWidget* parent) : TModalDialog(parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setAccessibleName(QStringLiteral("Vlastní obrázky a písně"));
+    PageControl1->setAccessibleName(
+        QCoreApplication::translate("Settings", "Vlastní obrázky a písně"));
     TabSheet1 = BuildListPage(true);
     TabSheet2 = BuildListPage(false);
-    PageControl1->addTab(TabSheet1, QStringLiteral("   Obrázkové vorizi   "));
-    PageControl1->addTab(TabSheet2, QStringLiteral("   Audio vorizi   "));
+    PageControl1->addTab(TabSheet1,
+                         QCoreApplication::translate("Settings", "   Obrázkové vorizi   "));
+    PageControl1->addTab(TabSheet2, QCoreApplication::translate("Settings", "   Audio vorizi   "));
     auto* pages = new QHBoxLayout;
     pages->setContentsMargins(8, 0, 8, 0);
     pages->addWidget(PageControl1);
     layout->addLayout(pages, 1);
 
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
+    Button1 = new QPushButton(QCoreApplication::translate("Settings", "&OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button3 = new QPushButton(QStringLiteral("&Pomoc"), this);
+    Button3 = new QPushButton(QCoreApplication::translate("Settings", "&Pomoc"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
-    Button2 = new QPushButton(QStringLiteral("&Zpět"), this);
+    Button2 = new QPushButton(QCoreApplication::translate("Settings", "&Zpět"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button1->setAccessibleName(QStringLiteral("Uložit nastavení"));
-    Button3->setAccessibleName(QStringLiteral("Nápověda k nastavení"));
-    Button2->setAccessibleName(QStringLiteral("Zpět bez uložení"));
+    Button1->setAccessibleName(QCoreApplication::translate("Settings", "Uložit nastavení"));
+    Button3->setAccessibleName(QCoreApplication::translate("Settings", "Nápověda k nastavení"));
+    Button2->setAccessibleName(QCoreApplication::translate("Settings", "Zpět bez uložení"));
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(8, 4, 8, 0);
     buttons->setSpacing(12);
@@ -424,79 +435,96 @@ TNastavPrgF::~TNastavPrgF()
 
 void TNastavPrgF::BuildTop(QWidget* top)
 {
-    xchRunApp = new QCheckBox(
-        QStringLiteral("Spouštět aplikaci maximalizovaně (přes celou obrazovku) ?"), top);
+    xchRunApp =
+        new QCheckBox(QCoreApplication::translate(
+                          "Settings", "Spouštět aplikaci maximalizovaně (přes celou obrazovku) ?"),
+                      top);
     xchRunApp->setObjectName(QStringLiteral("xchRunApp"));
     xchRunApp->move(16, 6);
     xchRunApp->adjustSize();
-    xchRunApp->setAccessibleName(QStringLiteral("Spouštět přes celou obrazovku"));
+    xchRunApp->setAccessibleName(
+        QCoreApplication::translate("Settings", "Spouštět přes celou obrazovku"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("   Proti komu budete hrát ?  "), top);
+    GroupBox1 = new QGroupBox(
+        QCoreApplication::translate("Settings", "   Proti komu budete hrát ?  "), top);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFont(BoldFont());
     GroupBox1->setGeometry(8, 30, 534, 92);
-    rbProti1 = new QRadioButton(QStringLiteral("Proti počítači"), GroupBox1);
+    rbProti1 =
+        new QRadioButton(QCoreApplication::translate("Settings", "Proti počítači"), GroupBox1);
     rbProti1->setObjectName(QStringLiteral("rbProti1"));
     rbProti1->setFont(PlainFont());
     rbProti1->move(14, 20);
     rbProti1->adjustSize();
     Label1 = Label(GroupBox1, QStringLiteral("Label1"),
-                   QStringLiteral("Zvolte obtížnost, jak má PC hrát: "), 34, 45);
+                   QCoreApplication::translate("Settings", "Zvolte obtížnost, jak má PC hrát: "),
+                   34, 45);
     cmbSKym = new QComboBox(GroupBox1);
     cmbSKym->setObjectName(QStringLiteral("cmbSKym"));
     cmbSKym->setFont(PlainFont());
     for (int level = 0; level <= 4; ++level)
         cmbSKym->addItem(LevelCaption(level));
     cmbSKym->setGeometry(250, 42, 170, 22);
-    cmbSKym->setAccessibleName(QStringLiteral("Obtížnost počítače"));
+    cmbSKym->setAccessibleName(QCoreApplication::translate("Settings", "Obtížnost počítače"));
     Label1->setBuddy(cmbSKym);
-    rbProti2 = new QRadioButton(QStringLiteral("Proti dalším hráčům"), GroupBox1);
+    rbProti2 =
+        new QRadioButton(QCoreApplication::translate("Settings", "Proti dalším hráčům"), GroupBox1);
     rbProti2->setObjectName(QStringLiteral("rbProti2"));
     rbProti2->setFont(PlainFont());
     rbProti2->move(14, 66);
     rbProti2->adjustSize();
 
-    GroupBox2 = new QGroupBox(QStringLiteral("   Jaký druh lotara chcete hrát   "), top);
+    GroupBox2 = new QGroupBox(
+        QCoreApplication::translate("Settings", "   Jaký druh lotara chcete hrát   "), top);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setFont(BoldFont());
     GroupBox2->setGeometry(8, 126, 534, 172);
-    rbDruh1 = new QRadioButton(QStringLiteral("Klasické obrázkové"), GroupBox2);
+    rbDruh1 =
+        new QRadioButton(QCoreApplication::translate("Settings", "Klasické obrázkové"), GroupBox2);
     rbDruh1->setObjectName(QStringLiteral("rbDruh1"));
     rbDruh1->setFont(PlainFont());
     rbDruh1->move(14, 20);
     rbDruh1->adjustSize();
     Label2 = Label(GroupBox2, QStringLiteral("Label2"),
-                   QStringLiteral("Po obrácení druhé karty vyčkat ještě "), 34, 45);
-    seDelkaObr = NumberBox(GroupBox2, QStringLiteral("seDelkaObr"), 1, 30,
-                           QStringLiteral("Otočené obrázky nechat ležet sekund"));
+                   QCoreApplication::translate("Settings", "Po obrácení druhé karty vyčkat ještě "),
+                   34, 45);
+    seDelkaObr =
+        NumberBox(GroupBox2, QStringLiteral("seDelkaObr"), 1, 30,
+                  QCoreApplication::translate("Settings", "Otočené obrázky nechat ležet sekund"));
     seDelkaObr->setGeometry(Label2->geometry().right() + 4, 42, 48, 22);
     Label3 = Label(GroupBox2, QStringLiteral("Label3"), QStringLiteral("sekund"),
                    seDelkaObr->geometry().right() + 6, 45);
     Label2->setBuddy(seDelkaObr);
     Label4 = Label(GroupBox2, QStringLiteral("Label4"),
-                   QStringLiteral("Počet kartiček a jejich rozmístění"), 34, 71);
-    cmbObrPocet = LayoutList(GroupBox2, QStringLiteral("cmbObrPocet"),
-                             QStringLiteral("Počet a rozmístění obrázkových kartiček"));
+                   QCoreApplication::translate("Settings", "Počet kartiček a jejich rozmístění"),
+                   34, 71);
+    cmbObrPocet = LayoutList(
+        GroupBox2, QStringLiteral("cmbObrPocet"),
+        QCoreApplication::translate("Settings", "Počet a rozmístění obrázkových kartiček"));
     cmbObrPocet->setGeometry(250, 68, 170, 22);
     Label4->setBuddy(cmbObrPocet);
 
-    rbDruh2 = new QRadioButton(QStringLiteral("Audio vorizi"), GroupBox2);
+    rbDruh2 = new QRadioButton(QCoreApplication::translate("Settings", "Audio vorizi"), GroupBox2);
     rbDruh2->setObjectName(QStringLiteral("rbDruh2"));
     rbDruh2->setFont(PlainFont());
     rbDruh2->move(14, 94);
     rbDruh2->adjustSize();
-    Label5 = Label(GroupBox2, QStringLiteral("Label5"),
-                   QStringLiteral("Jednotlivé písničky přehrávat (po otočení karty)"), 34, 119);
+    Label5 = Label(
+        GroupBox2, QStringLiteral("Label5"),
+        QCoreApplication::translate("Settings", "Jednotlivé písničky přehrávat (po otočení karty)"),
+        34, 119);
     seDelkaAudio = NumberBox(GroupBox2, QStringLiteral("seDelkaAudio"), 2, 30,
-                             QStringLiteral("Písničky přehrávat sekund"));
+                             QCoreApplication::translate("Settings", "Písničky přehrávat sekund"));
     seDelkaAudio->setGeometry(Label5->geometry().right() + 4, 116, 48, 22);
     Label6 = Label(GroupBox2, QStringLiteral("Label6"), QStringLiteral("sekund"),
                    seDelkaAudio->geometry().right() + 6, 119);
     Label5->setBuddy(seDelkaAudio);
     Label7 = Label(GroupBox2, QStringLiteral("Label7"),
-                   QStringLiteral("Počet kartiček a jejich rozmístění"), 34, 145);
-    cmbAudioPocet = LayoutList(GroupBox2, QStringLiteral("cmbAudioPocet"),
-                               QStringLiteral("Počet a rozmístění zvukových kartiček"));
+                   QCoreApplication::translate("Settings", "Počet kartiček a jejich rozmístění"),
+                   34, 145);
+    cmbAudioPocet = LayoutList(
+        GroupBox2, QStringLiteral("cmbAudioPocet"),
+        QCoreApplication::translate("Settings", "Počet a rozmístění zvukových kartiček"));
     cmbAudioPocet->setGeometry(250, 142, 170, 22);
     Label7->setBuddy(cmbAudioPocet);
 }
@@ -509,9 +537,10 @@ QWidget* TNastavPrgF::BuildListPage(bool pictures)
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(4, 4, 4, 4);
 
-    auto* frame = new QGroupBox(pictures ? QStringLiteral("  Seznam vybraných obrázků  ")
-                                         : QStringLiteral("  Seznam vybraných písní  "),
-                                page);
+    auto* frame = new QGroupBox(
+        pictures ? QCoreApplication::translate("Settings", "  Seznam vybraných obrázků  ")
+                 : QCoreApplication::translate("Settings", "  Seznam vybraných písní  "),
+        page);
     frame->setObjectName(pictures ? QStringLiteral("GroupBox3") : QStringLiteral("GroupBox4"));
     pageLayout->addWidget(frame);
     auto* frameLayout = new QVBoxLayout(frame);
@@ -526,7 +555,7 @@ QWidget* TNastavPrgF::BuildListPage(bool pictures)
     row->addLayout(texts, 1);
     frameLayout->addLayout(row);
 
-    auto* choose = new QPushButton(QStringLiteral(" ... Výběr"), frame);
+    auto* choose = new QPushButton(QCoreApplication::translate("Settings", " ... Výběr"), frame);
     choose->setAutoDefault(false);
     choose->setFixedSize(75, 25);
 
@@ -537,84 +566,107 @@ QWidget* TNastavPrgF::BuildListPage(bool pictures)
     auto* menu = new QMenu(this);
     if (pictures) {
         GroupBox3 = frame;
-        Label8 = new TWrappedLabel(QStringLiteral("Cesta k obrázkovým souborům (.jpg)"), frame, 1);
+        Label8 = new TWrappedLabel(
+            QCoreApplication::translate("Settings", "Cesta k obrázkovým souborům (.jpg)"), frame,
+            1);
         Label8->setObjectName(QStringLiteral("Label8"));
-        Label9 = new TWrappedLabel(QStringLiteral("(velikost fotek doporučujeme max. 500 kB)"),
-                                   frame, 1);
+        Label9 = new TWrappedLabel(
+            QCoreApplication::translate("Settings", "(velikost fotek doporučujeme max. 500 kB)"),
+            frame, 1);
         Label9->setObjectName(QStringLiteral("Label9"));
         texts->addWidget(Label8);
         texts->addWidget(Label9);
         btnVybObr = choose;
         btnVybObr->setObjectName(QStringLiteral("btnVybObr"));
-        btnVybObr->setAccessibleName(QStringLiteral("Přidat obrázky do seznamu"));
-        SpeedButton3 = ToolButton(frame, QStringLiteral("SpeedButton3"), QStringLiteral("Náhled"),
-                                  Glyph::Preview);
-        sbtnDelObr = ToolButton(frame, QStringLiteral("sbtnDelObr"),
-                                QStringLiteral("Odstranění obrázku ze seznamu"), Glyph::Remove);
-        sbtnDelObrVse =
-            ToolButton(frame, QStringLiteral("sbtnDelObrVse"),
-                       QStringLiteral("Odstranění všech obrázků ze seznamu"), Glyph::RemoveAll);
+        btnVybObr->setAccessibleName(
+            QCoreApplication::translate("Settings", "Přidat obrázky do seznamu"));
+        SpeedButton3 =
+            ToolButton(frame, QStringLiteral("SpeedButton3"),
+                       QCoreApplication::translate("Settings", "Náhled"), Glyph::Preview);
+        sbtnDelObr =
+            ToolButton(frame, QStringLiteral("sbtnDelObr"),
+                       QCoreApplication::translate("Settings", "Odstranění obrázku ze seznamu"),
+                       Glyph::Remove);
+        sbtnDelObrVse = ToolButton(
+            frame, QStringLiteral("sbtnDelObrVse"),
+            QCoreApplication::translate("Settings", "Odstranění všech obrázků ze seznamu"),
+            Glyph::RemoveAll);
         sbtnOznObr = ToolButton(frame, QStringLiteral("sbtnOznObr"),
-                                QStringLiteral("Označit/odznačit vše"), Glyph::Marks);
+                                QCoreApplication::translate("Settings", "Označit/odznačit vše"),
+                                Glyph::Marks);
         row->addWidget(btnVybObr, 0, Qt::AlignVCenter);
         for (QToolButton* button : {SpeedButton3, sbtnDelObr, sbtnDelObrVse, sbtnOznObr})
             row->addWidget(button);
         xchOznObr = new QCheckBox(frame);
         xchOznObr->setObjectName(QStringLiteral("xchOznObr"));
-        lblOznObr = new TTickLabel(QStringLiteral("Automaticky označit požadovaný počet fotek "
-                                                  "(náhodným výběrem) při startu lotara"),
-                                   xchOznObr, frame);
+        lblOznObr = new TTickLabel(
+            QCoreApplication::translate("Settings", "Automaticky označit požadovaný počet fotek "
+                                                    "(náhodným výběrem) při startu lotara"),
+            xchOznObr, frame);
         lblOznObr->setObjectName(QStringLiteral("lblOznObr"));
         xchOznObr->setAccessibleName(lblOznObr->text());
         chboxObr = list;
         chboxObr->setObjectName(QStringLiteral("chboxObr"));
-        chboxObr->setAccessibleName(QStringLiteral("Seznam vlastních obrázků"));
+        chboxObr->setAccessibleName(
+            QCoreApplication::translate("Settings", "Seznam vlastních obrázků"));
         pmOznObr = menu;
         pmOznObr->setObjectName(QStringLiteral("pmOznObr"));
-        actOznVseObr = pmOznObr->addAction(QStringLiteral("Označ všechny fotky"));
+        actOznVseObr =
+            pmOznObr->addAction(QCoreApplication::translate("Settings", "Označ všechny fotky"));
         actOznVseObr->setObjectName(QStringLiteral("actOznVseObr"));
-        actOdznVseObr = pmOznObr->addAction(QStringLiteral("Odznač všechny fotky"));
+        actOdznVseObr =
+            pmOznObr->addAction(QCoreApplication::translate("Settings", "Odznač všechny fotky"));
         actOdznVseObr->setObjectName(QStringLiteral("actOdznVseObr"));
     } else {
         GroupBox4 = frame;
-        Label10 =
-            new TWrappedLabel(QStringLiteral("Cesta ke zvukovým souborům  (.wav, mp3,...)"), frame);
+        Label10 = new TWrappedLabel(
+            QCoreApplication::translate("Settings", "Cesta ke zvukovým souborům  (.wav, mp3,...)"),
+            frame);
         Label10->setObjectName(QStringLiteral("Label10"));
         texts->addWidget(Label10);
         btnVybAudio = choose;
         btnVybAudio->setObjectName(QStringLiteral("btnVybAudio"));
-        btnVybAudio->setAccessibleName(QStringLiteral("Přidat písně do seznamu"));
-        SpeedButton1 = ToolButton(frame, QStringLiteral("SpeedButton1"),
-                                  QStringLiteral("Přehrát soubor"), Glyph::Play);
-        sbtnStop =
-            ToolButton(frame, QStringLiteral("sbtnStop"), QStringLiteral("Stop"), Glyph::Stop);
+        btnVybAudio->setAccessibleName(
+            QCoreApplication::translate("Settings", "Přidat písně do seznamu"));
+        SpeedButton1 =
+            ToolButton(frame, QStringLiteral("SpeedButton1"),
+                       QCoreApplication::translate("Settings", "Přehrát soubor"), Glyph::Play);
+        sbtnStop = ToolButton(frame, QStringLiteral("sbtnStop"),
+                              QCoreApplication::translate("Settings", "Stop"), Glyph::Stop);
         sbtnStop->setEnabled(false);
-        sbtnDelAudio = ToolButton(frame, QStringLiteral("sbtnDelAudio"),
-                                  QStringLiteral("Odstranění písně ze seznamu"), Glyph::Remove);
+        sbtnDelAudio = ToolButton(
+            frame, QStringLiteral("sbtnDelAudio"),
+            QCoreApplication::translate("Settings", "Odstranění písně ze seznamu"), Glyph::Remove);
         sbtnDelAudioVse =
             ToolButton(frame, QStringLiteral("sbtnDelAudioVse"),
-                       QStringLiteral("Odstranění všech písní ze seznamu"), Glyph::RemoveAll);
+                       QCoreApplication::translate("Settings", "Odstranění všech písní ze seznamu"),
+                       Glyph::RemoveAll);
         sbtnOznAudio = ToolButton(frame, QStringLiteral("sbtnOznAudio"),
-                                  QStringLiteral("Označit/odznačit vše"), Glyph::Marks);
+                                  QCoreApplication::translate("Settings", "Označit/odznačit vše"),
+                                  Glyph::Marks);
         row->addWidget(btnVybAudio, 0, Qt::AlignVCenter);
         for (QToolButton* button :
              {SpeedButton1, sbtnStop, sbtnDelAudio, sbtnDelAudioVse, sbtnOznAudio})
             row->addWidget(button);
         xchOznAudio = new QCheckBox(frame);
         xchOznAudio->setObjectName(QStringLiteral("xchOznAudio"));
-        lblOznAudio = new TTickLabel(QStringLiteral("Automaticky označit požadovaný počet písní "
+        lblOznAudio = new TTickLabel(
+            QCoreApplication::translate("Settings", "Automaticky označit požadovaný počet písní "
                                                     "(náhodným výběrem) při startu lotara"),
-                                     xchOznAudio, frame);
+            xchOznAudio, frame);
         lblOznAudio->setObjectName(QStringLiteral("lblOznAudio"));
         xchOznAudio->setAccessibleName(lblOznAudio->text());
         chboxAudio = list;
         chboxAudio->setObjectName(QStringLiteral("chboxAudio"));
-        chboxAudio->setAccessibleName(QStringLiteral("Seznam vlastních písní"));
+        chboxAudio->setAccessibleName(
+            QCoreApplication::translate("Settings", "Seznam vlastních písní"));
         pmOznAudio = menu;
         pmOznAudio->setObjectName(QStringLiteral("pmOznAudio"));
-        actOznVseAudio = pmOznAudio->addAction(QStringLiteral("Označ všechny písničky"));
+        actOznVseAudio = pmOznAudio->addAction(
+            QCoreApplication::translate("Settings", "Označ všechny písničky"));
         actOznVseAudio->setObjectName(QStringLiteral("actOznVseAudio"));
-        actOdznVseAudio = pmOznAudio->addAction(QStringLiteral("Odznač všechny písničky"));
+        actOdznVseAudio = pmOznAudio->addAction(
+            QCoreApplication::translate("Settings", "Odznač všechny písničky"));
         actOdznVseAudio->setObjectName(QStringLiteral("actOdznVseAudio"));
     }
     QCheckBox* autoPick = pictures ? xchOznObr : xchOznAudio;
@@ -814,8 +866,9 @@ void TNastavPrgF::Button1Click()
         } catch (const VoriziError& error) {
             // Said plainly, and the rest of the settings is still saved.
             ShowMessageDialog(background_,
-                              QStringLiteral("Seznamy vlastních obrázků a písní se nepodařilo "
-                                             "uložit, ostatní nastavení se uloží.\n\n%1")
+                              QCoreApplication::translate(
+                                  "Settings", "Seznamy vlastních obrázků a písní se nepodařilo "
+                                              "uložit, ostatní nastavení se uloží.\n\n%1")
                                   .arg(error.Text()),
                               0);
         }
@@ -830,9 +883,11 @@ void TNastavPrgF::Button3Click()
 
 void TNastavPrgF::AddFiles(QListWidget* list, QCheckBox* autoPick, bool pictures)
 {
-    const QStringList chosen = ChooseFiles(
-        this, pictures ? QStringLiteral("Výběr obrázků") : QStringLiteral("Výběr písní"),
-        pictures ? kPictureFilter : kSongFilter);
+    const QStringList chosen =
+        ChooseFiles(this,
+                    pictures ? QCoreApplication::translate("Settings", "Výběr obrázků")
+                             : QCoreApplication::translate("Settings", "Výběr písní"),
+                    pictures ? SettingsText(kPictureFilter) : SettingsText(kSongFilter));
     if (chosen.isEmpty())
         return;
     QStringList refused;
@@ -845,8 +900,9 @@ void TNastavPrgF::AddFiles(QListWidget* list, QCheckBox* autoPick, bool pictures
     autoPick->setChecked(false);
     if (!refused.isEmpty())
         ShowMessageDialog(background_,
-                          QStringLiteral("Soubor nelze přidat, jeho složka nebo název je delší "
-                                         "než %1 znaků: ")
+                          QCoreApplication::translate(
+                              "Settings", "Soubor nelze přidat, jeho složka nebo název je delší "
+                                          "než %1 znaků: ")
                                   .arg(kMediaPathPartLength) +
                               refused.join(QStringLiteral(", ")),
                           0);

@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogParts.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,11 +25,11 @@ TPreviewF::TPreviewF(int width, int height, const QImage& picture, QWidget* pare
     : TModalDialog(parent), picture_(picture)
 {
     setObjectName(QStringLiteral("PreviewF"));
-    setWindowTitle(QStringLiteral("Náhled"));
+    setWindowTitle(QCoreApplication::translate("Preview", "Náhled"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(qMax(1, width), qMax(1, height));
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Náhled obrázku; kliknutím se zavře"));
+    setAccessibleName(QCoreApplication::translate("Preview", "Náhled obrázku; kliknutím se zavře"));
 }
 
 void TPreviewF::paintEvent(QPaintEvent*)

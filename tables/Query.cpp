@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "tables/TableFile.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <sqlite3.h>
 
@@ -155,10 +156,12 @@ void TQuery::Open()
     for (const TTableReference& reference : references) {
         std::shared_ptr<TTableFile> named = TTableFile::FindOpen(reference.path);
         if (!named)
-            throw VoriziError(
-                QStringLiteral("Dotaz čte tabulku „%1“, která není otevřená.").arg(reference.path));
+            throw VoriziError(QCoreApplication::translate(
+                                  "Tables", "Dotaz čte tabulku „%1“, která není otevřená.")
+                                  .arg(reference.path));
         if (file && named != file)
-            throw VoriziError(QStringLiteral("Dotaz smí číst jen z jednoho souboru tabulky."));
+            throw VoriziError(QCoreApplication::translate(
+                "Tables", "Dotaz smí číst jen z jednoho souboru tabulky."));
         file = std::move(named);
     }
     // From the end, so that the earlier places stay where they were found.
@@ -171,11 +174,13 @@ void TQuery::Open()
     QByteArray tail;
     TStatement statement = connection.Prepare(text.toUtf8(), &tail);
     if (statement.Empty())
-        throw VoriziError(QStringLiteral("Dotaz neobsahuje žádný příkaz."));
+        throw VoriziError(QCoreApplication::translate("Tables", "Dotaz neobsahuje žádný příkaz."));
     if (!NothingMore(QString::fromUtf8(tail)))
-        throw VoriziError(QStringLiteral("Dotaz smí obsahovat jen jeden příkaz."));
+        throw VoriziError(
+            QCoreApplication::translate("Tables", "Dotaz smí obsahovat jen jeden příkaz."));
     if (!statement.ReadOnly())
-        throw VoriziError(QStringLiteral("Dotaz smí tabulky jen číst, ne měnit."));
+        throw VoriziError(
+            QCoreApplication::translate("Tables", "Dotaz smí tabulky jen číst, ne měnit."));
 
     QStringList columns;
     for (int i = 0; i < statement.ColumnCount(); ++i)
@@ -205,7 +210,7 @@ void TQuery::Close()
 void TQuery::First()
 {
     if (!active_)
-        throw VoriziError(QStringLiteral("Dotaz není otevřený."));
+        throw VoriziError(QCoreApplication::translate("Tables", "Dotaz není otevřený."));
     position_ = 0;
     bof_ = true;
     eof_ = rows_.empty();
@@ -214,7 +219,7 @@ void TQuery::First()
 void TQuery::Next()
 {
     if (!active_)
-        throw VoriziError(QStringLiteral("Dotaz není otevřený."));
+        throw VoriziError(QCoreApplication::translate("Tables", "Dotaz není otevřený."));
     if (eof_)
         return;
     bof_ = false;
@@ -227,12 +232,13 @@ void TQuery::Next()
 QVariant TQuery::FieldValue(const QString& name) const
 {
     if (!active_)
-        throw VoriziError(QStringLiteral("Dotaz není otevřený."));
+        throw VoriziError(QCoreApplication::translate("Tables", "Dotaz není otevřený."));
     qsizetype column = 0;
     while (column < columns_.size() && columns_[column].compare(name, Qt::CaseInsensitive) != 0)
         ++column;
     if (column == columns_.size())
-        throw VoriziError(QStringLiteral("Výsledek dotazu nemá pole „%1“.").arg(name));
+        throw VoriziError(
+            QCoreApplication::translate("Tables", "Výsledek dotazu nemá pole „%1“.").arg(name));
     if (rows_.empty())
         return QVariant();
     return rows_[position_][size_t(column)];
@@ -243,7 +249,8 @@ int TQuery::FieldAsInteger(const QString& name) const
     const QVariant value = FieldValue(name);
     if (const auto number = IntegerOfValue(value))
         return *number;
-    throw VoriziError(QStringLiteral("Pole %1 výsledku dotazu neobsahuje celé číslo, ale „%2“.")
+    throw VoriziError(QCoreApplication::translate(
+                          "Tables", "Pole %1 výsledku dotazu neobsahuje celé číslo, ale „%2“.")
                           .arg(name, value.toString()));
 }
 
@@ -255,6 +262,6 @@ QString TQuery::FieldAsString(const QString& name) const
 int TQuery::RecordCount() const
 {
     if (!active_)
-        throw VoriziError(QStringLiteral("Dotaz není otevřený."));
+        throw VoriziError(QCoreApplication::translate("Tables", "Dotaz není otevřený."));
     return int(rows_.size());
 }

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "tables/TableFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,25 +33,28 @@ QString EngineErrorText(const QString& file, bool writing, const TEngineError& e
     switch (error.Code()) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
-        text = QStringLiteral("Do tabulky %1 nelze zapisovat: soubor je jen pro čtení, nebo "
-                              "patří jinému uživateli.");
+        text = QCoreApplication::translate(
+            "Tables", "Do tabulky %1 nelze zapisovat: soubor je jen pro čtení, nebo "
+                      "patří jinému uživateli.");
         break;
     case SQLITE_FULL:
-        text = QStringLiteral("Tabulku %1 nelze uložit: na disku není místo.");
+        text =
+            QCoreApplication::translate("Tables", "Tabulku %1 nelze uložit: na disku není místo.");
         break;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        text = QStringLiteral("Tabulka %1 je poškozená.");
+        text = QCoreApplication::translate("Tables", "Tabulka %1 je poškozená.");
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        text = QStringLiteral("Tabulku %1 právě používá jiný program.");
+        text = QCoreApplication::translate("Tables", "Tabulku %1 právě používá jiný program.");
         break;
     default:
-        text = writing ? QStringLiteral("Do tabulky %1 nelze zapisovat.")
-                       : QStringLiteral("Tabulku %1 nelze přečíst.");
+        text = writing ? QCoreApplication::translate("Tables", "Do tabulky %1 nelze zapisovat.")
+                       : QCoreApplication::translate("Tables", "Tabulku %1 nelze přečíst.");
     }
-    return text.arg(file) + QStringLiteral(" (Podrobnosti: %1)").arg(error.Text());
+    return text.arg(file) +
+           QCoreApplication::translate("Tables", " (Podrobnosti: %1)").arg(error.Text());
 }
 
 template <typename Work> auto InCzech(const QString& file, bool writing, Work work)
@@ -141,7 +145,7 @@ bool TTable::Exists() const
 void TTable::CreateTable()
 {
     if (Active())
-        Fail(QStringLiteral("Tabulku %1 nelze vytvořit: je otevřená."));
+        Fail(QCoreApplication::translate("Tables", "Tabulku %1 nelze vytvořit: je otevřená."));
     TTableFile::Create(filePath_, definition_);
 }
 
@@ -175,14 +179,15 @@ void TTable::Close()
 void TTable::CheckActive() const
 {
     if (!Active())
-        Fail(QStringLiteral("Tabulka %1 není otevřená."));
+        Fail(QCoreApplication::translate("Tables", "Tabulka %1 není otevřená."));
 }
 
 void TTable::CheckBrowse() const
 {
     CheckActive();
     if (state_ != TTableState::Browse)
-        Fail(QStringLiteral("Tabulka %1 má neuložený řádek: nejdřív ho uložte, nebo zrušte."));
+        Fail(QCoreApplication::translate(
+            "Tables", "Tabulka %1 má neuložený řádek: nejdřív ho uložte, nebo zrušte."));
 }
 
 int TTable::FieldIndex(const QString& name) const
@@ -192,7 +197,8 @@ int TTable::FieldIndex(const QString& name) const
         if (name.compare(QLatin1String(fields[i].name), Qt::CaseInsensitive) == 0)
             return int(i);
     }
-    throw VoriziError(QStringLiteral("Tabulka %1 nemá pole „%2“.").arg(filePath_, name));
+    throw VoriziError(
+        QCoreApplication::translate("Tables", "Tabulka %1 nemá pole „%2“.").arg(filePath_, name));
 }
 
 std::vector<TTable::TCondition> TTable::Visibility() const
@@ -389,7 +395,7 @@ void TTable::Delete()
     CheckBrowse();
     const std::optional<qint64> rowId = CurrentRowId();
     if (!rowId)
-        Fail(QStringLiteral("Tabulka %1 je prázdná: není co smazat."));
+        Fail(QCoreApplication::translate("Tables", "Tabulka %1 je prázdná: není co smazat."));
     InCzech(filePath_, true, [&] {
         TStatement statement = file_->Connection().Prepare(deleteSql_);
         statement.Bind(1, *rowId);
@@ -415,10 +421,10 @@ void TTable::Edit()
     CheckBrowse();
     const std::optional<qint64> rowId = CurrentRowId();
     if (!rowId)
-        Fail(QStringLiteral("Tabulka %1 je prázdná: není co upravit."));
+        Fail(QCoreApplication::translate("Tables", "Tabulka %1 je prázdná: není co upravit."));
     // The row as stored now, not as the cursor last read it.
     if (!LoadRow(*rowId, pending_))
-        Fail(QStringLiteral("Řádek tabulky %1 mezitím někdo smazal."));
+        Fail(QCoreApplication::translate("Tables", "Řádek tabulky %1 mezitím někdo smazal."));
     state_ = TTableState::Edit;
 }
 
@@ -426,7 +432,8 @@ void TTable::Post()
 {
     CheckActive();
     if (state_ == TTableState::Browse)
-        Fail(QStringLiteral("Tabulka %1 nemá žádný nový ani upravený řádek k uložení."));
+        Fail(QCoreApplication::translate(
+            "Tables", "Tabulka %1 nemá žádný nový ani upravený řádek k uložení."));
     TConnection& connection = file_->Connection();
     const bool inserting = state_ == TTableState::Insert;
     const std::optional<qint64> editedRowId = CurrentRowId();
@@ -442,7 +449,7 @@ void TTable::Post()
         statement.Step();
     });
     if (!inserting && connection.Changes() == 0)
-        Fail(QStringLiteral("Řádek tabulky %1 mezitím někdo smazal."));
+        Fail(QCoreApplication::translate("Tables", "Řádek tabulky %1 mezitím někdo smazal."));
     const qint64 rowId = inserting ? connection.LastInsertRowId() : *editedRowId;
     if (autoIncColumn_ >= 0)
         pending_[size_t(autoIncColumn_)] = rowId;
@@ -479,8 +486,9 @@ int TTable::FieldAsInteger(const QString& name) const
     const QVariant value = FieldValue(name);
     if (const auto number = IntegerOfValue(value))
         return *number;
-    throw VoriziError(QStringLiteral("Pole %1 tabulky %2 neobsahuje celé číslo, ale „%3“.")
-                          .arg(name, filePath_, value.toString()));
+    throw VoriziError(
+        QCoreApplication::translate("Tables", "Pole %1 tabulky %2 neobsahuje celé číslo, ale „%3“.")
+            .arg(name, filePath_, value.toString()));
 }
 
 QString TTable::FieldAsString(const QString& name) const
@@ -492,11 +500,13 @@ int TTable::PendingField(const QString& name) const
 {
     CheckActive();
     if (state_ != TTableState::Insert && state_ != TTableState::Edit)
-        Fail(QStringLiteral("Tabulka %1 nevkládá ani neupravuje řádek: pole nelze nastavit."));
+        Fail(QCoreApplication::translate(
+            "Tables", "Tabulka %1 nevkládá ani neupravuje řádek: pole nelze nastavit."));
     const int index = FieldIndex(name);
     if (definition_.fields[size_t(index)].type == TFieldType::AutoInc)
         throw VoriziError(
-            QStringLiteral("Pole %1 tabulky %2 čísluje tabulka sama.").arg(name, filePath_));
+            QCoreApplication::translate("Tables", "Pole %1 tabulky %2 čísluje tabulka sama.")
+                .arg(name, filePath_));
     return index;
 }
 
@@ -521,7 +531,8 @@ void TTable::SetField(const QString& name, const QString& value)
     bool ok = false;
     const int number = value.trimmed().toInt(&ok);
     if (!ok)
-        throw VoriziError(QStringLiteral("„%1“ není celé číslo pro pole %2.").arg(value, name));
+        throw VoriziError(QCoreApplication::translate("Tables", "„%1“ není celé číslo pro pole %2.")
+                              .arg(value, name));
     pending_[size_t(index)] = qint64(number);
 }
 
@@ -529,7 +540,8 @@ bool TTable::FindKey(int pair, int position)
 {
     CheckBrowse();
     if (indexColumns_.size() < 2)
-        Fail(QStringLiteral("Tabulka %1 nemá index, podle kterého by šlo hledat."));
+        Fail(QCoreApplication::translate("Tables",
+                                         "Tabulka %1 nemá index, podle kterého by šlo hledat."));
     const std::optional<qint64> previous = CurrentRowId();
     Reload();
     const std::optional<qint64> found =
@@ -544,7 +556,8 @@ void TTable::SetRange(int pair)
 {
     CheckBrowse();
     if (indexColumns_.empty())
-        Fail(QStringLiteral("Tabulka %1 nemá index, na který by šlo omezit."));
+        Fail(QCoreApplication::translate("Tables",
+                                         "Tabulka %1 nemá index, na který by šlo omezit."));
     range_ = pair;
     First();
 }
@@ -567,8 +580,9 @@ void TTable::SetFilter(const QString& text)
         const int value = ok ? match.captured(2).toInt(&ok) : 0;
         if (!ok)
             throw VoriziError(
-                QStringLiteral("Filtr „%1“ tabulky %2 nelze použít: má mít tvar POLE=celé číslo, "
-                               "například SADA=0.")
+                QCoreApplication::translate(
+                    "Tables", "Filtr „%1“ tabulky %2 nelze použít: má mít tvar POLE=celé číslo, "
+                              "například SADA=0.")
                     .arg(text, filePath_));
         const auto& fields = definition_.fields;
         const auto named = std::find_if(fields.begin(), fields.end(), [&](const TFieldDef& f) {
@@ -576,12 +590,14 @@ void TTable::SetFilter(const QString& text)
         });
         if (named == fields.end())
             throw VoriziError(
-                QStringLiteral("Filtr „%1“ tabulky %2 nelze použít: tabulka nemá pole %3.")
+                QCoreApplication::translate(
+                    "Tables", "Filtr „%1“ tabulky %2 nelze použít: tabulka nemá pole %3.")
                     .arg(text, filePath_, match.captured(1)));
         const int field = int(named - fields.begin());
         if (named->type != TFieldType::Integer)
             throw VoriziError(
-                QStringLiteral("Filtr „%1“ tabulky %2 nelze použít: pole %3 není číselné.")
+                QCoreApplication::translate(
+                    "Tables", "Filtr „%1“ tabulky %2 nelze použít: pole %3 není číselné.")
                     .arg(text, filePath_, match.captured(1)));
         condition = TCondition{field, value};
     }
@@ -614,7 +630,8 @@ bool TTable::Locate(const QString& fieldNames, int value1, int value2)
     const QStringList names = fieldNames.split(QLatin1Char(';'));
     if (names.size() != 2)
         throw VoriziError(
-            QStringLiteral("Hledání v tabulce %1 podle „%2“: čekám dvě pole oddělená středníkem.")
+            QCoreApplication::translate(
+                "Tables", "Hledání v tabulce %1 podle „%2“: čekám dvě pole oddělená středníkem.")
                 .arg(filePath_, fieldNames));
     const int field1 = FieldIndex(names[0].trimmed());
     const int field2 = FieldIndex(names[1].trimmed());

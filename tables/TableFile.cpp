@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 #include "platform/PathCase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,23 +103,26 @@ std::shared_ptr<TTableFile> TTableFile::Acquire(const QString& path, const TTabl
     const QString absolute = AbsolutePath(path);
     const QFileInfo info(absolute);
     if (!info.exists())
-        throw VoriziError(QStringLiteral("Tabulka %1 neexistuje.").arg(absolute));
+        throw VoriziError(
+            QCoreApplication::translate("Tables", "Tabulka %1 neexistuje.").arg(absolute));
     if (!info.isFile())
         throw VoriziError(
-            QStringLiteral("Tabulku %1 nelze otevřít: není to soubor.").arg(absolute));
+            QCoreApplication::translate("Tables", "Tabulku %1 nelze otevřít: není to soubor.")
+                .arg(absolute));
     const QString canonical = info.canonicalFilePath();
     for (const TOpenFile& entry : OpenFiles()) {
         if (entry.canonicalPath != canonical)
             continue;
         std::shared_ptr<TTableFile> file = entry.file.lock();
         if (qstrcmp(file->definition_.name, definition.name) != 0)
-            throw VoriziError(QStringLiteral("Soubor %1 je už otevřený jako tabulka „%2“.")
-                                  .arg(absolute, QString::fromUtf8(file->definition_.name)));
+            throw VoriziError(
+                QCoreApplication::translate("Tables", "Soubor %1 je už otevřený jako tabulka „%2“.")
+                    .arg(absolute, QString::fromUtf8(file->definition_.name)));
         return file;
     }
     std::shared_ptr<TTableFile> file(new TTableFile(absolute, canonical, definition));
     if (!file->connection_.Db())
-        throw VoriziError(QStringLiteral("Tabulku %1 nelze otevřít: %2")
+        throw VoriziError(QCoreApplication::translate("Tables", "Tabulku %1 nelze otevřít: %2")
                               .arg(absolute, file->connection_.OpenError()));
     file->Check();
     file->ApplyDurability();
@@ -132,13 +136,14 @@ void TTableFile::Check()
         switch (error.Code()) {
         case SQLITE_NOTADB:
             throw VoriziError(
-                QStringLiteral("Soubor %1 není tabulkou hry (%2).").arg(path_, error.Text()));
+                QCoreApplication::translate("Tables", "Soubor %1 není tabulkou hry (%2).")
+                    .arg(path_, error.Text()));
         case SQLITE_CORRUPT:
-            throw VoriziError(
-                QStringLiteral("Tabulka %1 je poškozená (%2).").arg(path_, error.Text()));
+            throw VoriziError(QCoreApplication::translate("Tables", "Tabulka %1 je poškozená (%2).")
+                                  .arg(path_, error.Text()));
         default:
-            throw VoriziError(
-                QStringLiteral("Tabulku %1 nelze přečíst: %2").arg(path_, error.Text()));
+            throw VoriziError(QCoreApplication::translate("Tables", "Tabulku %1 nelze přečíst: %2")
+                                  .arg(path_, error.Text()));
         }
     };
     QStringList columns;
@@ -155,8 +160,9 @@ void TTableFile::Check()
         same = columns[i].compare(QLatin1String(definition_.fields[size_t(i)].name),
                                   Qt::CaseInsensitive) == 0;
     if (!same)
-        throw VoriziError(QStringLiteral("Soubor %1 neobsahuje tabulku „%2“ této hry.")
-                              .arg(path_, QString::fromUtf8(definition_.name)));
+        throw VoriziError(
+            QCoreApplication::translate("Tables", "Soubor %1 neobsahuje tabulku „%2“ této hry.")
+                .arg(path_, QString::fromUtf8(definition_.name)));
     // A file cut short still shows its schema; only reading every page tells.
     QString verdict;
     try {
@@ -167,7 +173,8 @@ void TTableFile::Check()
         fail(error);
     }
     if (verdict != QLatin1String("ok"))
-        throw VoriziError(QStringLiteral("Tabulka %1 je poškozená (%2).").arg(path_, verdict));
+        throw VoriziError(QCoreApplication::translate("Tables", "Tabulka %1 je poškozená (%2).")
+                              .arg(path_, verdict));
 }
 
 void TTableFile::ApplyDurability()
@@ -208,14 +215,15 @@ void TTableFile::Create(const QString& path, const TTableDef& definition)
     const QFileInfo info(absolute);
     if (info.exists() || info.isSymLink())
         throw VoriziError(
-            QStringLiteral("Tabulku %1 nelze vytvořit: soubor už existuje.").arg(absolute));
+            QCoreApplication::translate("Tables", "Tabulku %1 nelze vytvořit: soubor už existuje.")
+                .arg(absolute));
     // Built under a passing name and renamed when complete, so the table's own name never
     // holds a half-made file, whenever the program stops. An empty file is what the engine
     // takes for a new database.
     TAtomicFile building(absolute);
     if (!building.Close())
-        throw VoriziError(
-            QStringLiteral("Tabulku %1 nelze vytvořit: %2").arg(absolute, building.Error()));
+        throw VoriziError(QCoreApplication::translate("Tables", "Tabulku %1 nelze vytvořit: %2")
+                              .arg(absolute, building.Error()));
     try {
         TConnection connection(building.PassingPath(), kOpenFlags);
         if (!connection.Db())
@@ -223,11 +231,12 @@ void TTableFile::Create(const QString& path, const TTableDef& definition)
         connection.Execute(CreateStatements(definition));
         SetDurability(connection, definition);
     } catch (const VoriziError& error) {
-        throw VoriziError(
-            QStringLiteral("Tabulku %1 nelze vytvořit: %2").arg(absolute, error.Text()));
+        throw VoriziError(QCoreApplication::translate("Tables", "Tabulku %1 nelze vytvořit: %2")
+                              .arg(absolute, error.Text()));
     }
     // Renaming never replaces a file that appeared under the name meanwhile.
     if (!building.MoveToFreeName())
         throw VoriziError(
-            QStringLiteral("Tabulku %1 nelze vytvořit: soubor už existuje.").arg(absolute));
+            QCoreApplication::translate("Tables", "Tabulku %1 nelze vytvořit: soubor už existuje.")
+                .arg(absolute));
 }
