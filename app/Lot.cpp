@@ -267,7 +267,7 @@ void TLotF::FormCreate()
 {
     BoardBuilt = false;
     ProgramFolder = ::ProgramFolder();
-    SetApplicationHelpFile(ProgramFolder + QStringLiteral("vorizi.html"));
+    SetApplicationHelpFile(UserManualPath(ProgramFolder));
     WorkingFolder = std::make_unique<TWorkingFolder>();
     TempFolder = WorkingFolder->Path();
     LoadSettings();

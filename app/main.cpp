@@ -1,5 +1,7 @@
 #include "app/Lot.h"
 #include "app/func.h"
+#include "platform/Folders.h"
+#include "platform/Language.h"
 #include "platform/Termination.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
     // Before anything can open a dialog: a logout or Ctrl+C must find the program listening.
     TTerminationSignals termination;
     NameApplication();
+    // Before any window is made: every text is translated as its widget is built.
+    InstallLanguage(ChooseLanguage(QCoreApplication::arguments()), ProgramFolder());
     TLotF window;
     window.show();
     return ExecMainWindow(window, termination);

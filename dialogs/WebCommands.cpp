@@ -2,7 +2,10 @@
 
 #include "platform/FileVersion.h"
 #include "platform/Folders.h"
+#include "platform/Language.h"
 #include "platform/Shell.h"
+
+#include <QFileInfo>
 
 QString UpdateQuery(const QString& versionText)
 {
@@ -21,13 +24,22 @@ QString MakerMailAddress()
     return QStringLiteral("mailto:") + Web::MakerEmail + QStringLiteral("?subject=Vorizi");
 }
 
+QString ManualFileNameFor(const QString& programFolder, const QString& language)
+{
+    if (language.isEmpty() || language == QLatin1String("cs"))
+        return Web::ManualFileName;
+    const QString translated = QStringLiteral("vorizi.%1.html").arg(language);
+    // A manual not yet translated is better read in Czech than not at all.
+    return QFileInfo::exists(programFolder + translated) ? translated : Web::ManualFileName;
+}
+
 QString UserManualPath(const QString& programFolder)
 {
     // A relative path would be looked up in the working folder, which is anywhere.
     QString folder = programFolder.isEmpty() ? ProgramFolder() : programFolder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return folder + Web::ManualFileName;
+    return folder + ManualFileNameFor(folder, CurrentLanguage());
 }
 
 void OpenUserManual(const QString& programFolder)

@@ -34,10 +34,15 @@ QString UpdateQuery(const QString& versionText);
 QString UpdateAddress(const QString& versionText);
 /// The address of a new e-mail to the maker with the subject "Vorizi".
 QString MakerMailAddress();
-/// Path of the manual in a program folder (with or without the trailing '/').
+/// Name of the manual in a language: vorizi.en.html or vorizi.sk.html when it lies in the
+/// program folder (ending in '/'), else the Czech vorizi.html.
+QString ManualFileNameFor(const QString& programFolder, const QString& language);
+/// Path of the manual of the running language in a program folder (with or without the
+/// trailing '/'; empty: the program's own folder).
 QString UserManualPath(const QString& programFolder);
 
-/// Opens the user manual vorizi.html of the program folder, whatever the working folder is.
+/// Opens the user manual of the running language in the program folder, whatever the working
+/// folder is.
 void OpenUserManual(const QString& programFolder);
 /// Opens the update page with the version of the program file.
 void OpenUpdatePage(const QString& programFile = QCoreApplication::applicationFilePath());

@@ -1,6 +1,7 @@
 #include "settings/NastavF.h"
 
 #include "dialogs/DialogParts.h"
+#include "dialogs/WebCommands.h"
 #include "dialogs/Zpravap.h"
 #include "look/PictureFile.h"
 #include "platform/ErrorGuard.h"
@@ -349,7 +350,7 @@ TNastavPrgF::TNastavPrgF(QWidget* parent) : TModalDialog(parent)
                    Qt::WindowCloseButtonHint);
     setFont(DialogFont());
     // The manual opened by "Pomoc" lies beside the program.
-    SetApplicationHelpFile(ProgramFolder() + QStringLiteral("vorizi.html"));
+    SetApplicationHelpFile(UserManualPath(ProgramFolder()));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
