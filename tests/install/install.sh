@@ -18,6 +18,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 program="$prefix/lib/vorizi"
 for file in "$prefix/bin/vorizi" "$program/vorizi" "$program/audio/A1.mp3" \
             "$program/audio/A10.mp3" "$program/vorizi.html" \
+            "$program/vorizi_en.qm" "$program/vorizi_sk.qm" \
             "$prefix/share/applications/org.example.vorizi.desktop" \
             "$prefix/share/metainfo/org.example.vorizi.metainfo.xml" \
             "$prefix/share/icons/hicolor/scalable/apps/org.example.vorizi.svg" \
@@ -28,6 +29,10 @@ done
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$prefix/share/metainfo/org.example.vorizi.metainfo.xml" \
         >/dev/null || fail "appstreamcli does not accept the metainfo"
+fi
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$prefix/share/applications/org.example.vorizi.desktop" \
+        || fail "desktop-file-validate does not accept the desktop file"
 fi
 
 # The installed game, started by an ordinary user from an unrelated folder, with a program
