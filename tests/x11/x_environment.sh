@@ -6,3 +6,7 @@ while IFS= read -r name; do
 done < <(compgen -e | grep '^QT_' || true)
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+# The game speaks the desktop's language; the tests read its Czech captions unless they choose
+# another language themselves.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
