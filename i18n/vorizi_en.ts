@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>karty, ruby, odznaky a pozadí – vlastní kresba</source>
-        <translation>cards, card backs, badges and backgrounds – our own drawings</translation>
+        <translation>cards, backs, badges, backgrounds – drawn by us</translation>
     </message>
     <message>
         <source>Obrázky lotara: </source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>výběr písní skupiny „Dudlanci“,</source>
-        <translation>a selection of songs by the band “Dudlanci”,</translation>
+        <translation>selected songs by the band “Dudlanci”,</translation>
     </message>
     <message>
         <source>úprava a zvuk: vlastní, bez nahrávek</source>
-        <translation>arrangement and sound: our own, no recordings</translation>
+        <translation>arrangement and sound: ours, no recordings</translation>
     </message>
     <message>
         <source>Testování hry: </source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>rodiče a děti, kteří hru hráli</source>
-        <translation>the parents and children who played the game</translation>
+        <translation>parents and children who played the game</translation>
     </message>
     <message>
         <source>E-mail:</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Hráči nesmí mít stejné jméno. Opravte! </source>
-        <translation>Two players can’t have the same name. Please change one! </translation>
+        <translation>Players can’t share a name. Please fix it! </translation>
     </message>
     <message>
         <source>Není vyplněno jméno třetího hráče, ale je vyplněno jmeno 4. hráče. Je třeba hráče pojmenovávat postupně, proto napište jméno k třetímu hráči.  </source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>kočičky</source>
-        <translation>pussy willow</translation>
+        <translation>willow catkins</translation>
     </message>
     <message>
         <source>narcis</source>
@@ -983,15 +983,15 @@ Details: %2</translation>
     <name>Songs</name>
     <message>
         <source>Skákal pes přes oves</source>
-        <translation>Skákal pes přes oves (The dog jumped over the oats)</translation>
+        <translation>Skákal pes přes oves (A dog jumped)</translation>
     </message>
     <message>
         <source>Kočka leze dírou</source>
-        <translation>Kočka leze dírou (The cat creeps through a hole)</translation>
+        <translation>Kočka leze dírou (A cat creeps)</translation>
     </message>
     <message>
         <source>Pec nám spadla</source>
-        <translation>Pec nám spadla (Our stove has fallen down)</translation>
+        <translation>Pec nám spadla (Our stove fell down)</translation>
     </message>
     <message>
         <source>Prší, prší</source>
@@ -999,11 +999,11 @@ Details: %2</translation>
     </message>
     <message>
         <source>Ovčáci, čtveráci</source>
-        <translation>Ovčáci, čtveráci (Shepherds, you rascals)</translation>
+        <translation>Ovčáci, čtveráci (Cheeky shepherds)</translation>
     </message>
     <message>
         <source>Narodil se Kristus Pán</source>
-        <translation>Narodil se Kristus Pán (Christ the Lord is born)</translation>
+        <translation>Narodil se Kristus Pán (Christ is born)</translation>
     </message>
     <message>
         <source>Holka modrooká</source>
@@ -1011,11 +1011,11 @@ Details: %2</translation>
     </message>
     <message>
         <source>Běží liška k Táboru</source>
-        <translation>Běží liška k Táboru (A fox runs to Tábor)</translation>
+        <translation>Běží liška k Táboru (A fox runs)</translation>
     </message>
     <message>
         <source>Když jsem já sloužil</source>
-        <translation>Když jsem já sloužil (When I was in service)</translation>
+        <translation>Když jsem já sloužil (When I served)</translation>
     </message>
     <message>
         <source>Ach synku, synku</source>
