@@ -5,685 +5,685 @@
     <name>About</name>
     <message>
         <source>O programu Rodinné vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>O programe Rodinné vorizi</translation>
     </message>
     <message>
         <source>Tým Rodinné vorizi uvádí</source>
-        <translation type="unfinished"></translation>
+        <translation>Tím Rodinné vorizi uvádza</translation>
     </message>
     <message>
         <source>Verze </source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia </translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>tým Rodinné vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>tím Rodinné vorizi</translation>
     </message>
     <message>
         <source>Grafické zpracování:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafické spracovanie:</translation>
     </message>
     <message>
         <source>karty, ruby, odznaky a pozadí – vlastní kresba</source>
-        <translation type="unfinished"></translation>
+        <translation>karty, ruby, odznaky a pozadie – vlastná kresba</translation>
     </message>
     <message>
         <source>Obrázky lotara: </source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky vorizi: </translation>
     </message>
     <message>
         <source>Dětské vorizi – </source>
-        <translation type="unfinished"></translation>
+        <translation>Detské vorizi – </translation>
     </message>
     <message>
         <source>- Adventní vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>- Adventné vorizi</translation>
     </message>
     <message>
         <source>- Vánoční vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>- Vianočné vorizi</translation>
     </message>
     <message>
         <source>- Velikonoční vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>- Veľkonočné vorizi</translation>
     </message>
     <message>
         <source>Obrázky malovali: </source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky maľovali: </translation>
     </message>
     <message>
         <source>emoji </source>
-        <translation type="unfinished"></translation>
+        <translation>emoji </translation>
     </message>
     <message>
         <source> a vlastní kresba</source>
-        <translation type="unfinished"></translation>
+        <translation> a vlastná kresba</translation>
     </message>
     <message>
         <source>Obrázky karet používají emoji Noto Color Emoji, © 2013–2017 Google Inc., licence Apache 2.0 (https://www.apache.org/licenses/LICENSE-2.0). Některé emoji jsou upravené (přebarvené, zmenšené, složené s kresbou).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky na kartičkách používajú emoji Noto Color Emoji, © 2013–2017 Google Inc., licencia Apache 2.0 (https://www.apache.org/licenses/LICENSE-2.0). Niektoré emoji sú upravené (prefarbené, zmenšené, zložené s kresbou).</translation>
     </message>
     <message>
         <source>Licence obrázků emoji: </source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia obrázkov emoji: </translation>
     </message>
     <message>
         <source>Písně pro audio vorizi: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pesničky pre audio vorizi: </translation>
     </message>
     <message>
         <source>lidové písně (volné dílo),</source>
-        <translation type="unfinished"></translation>
+        <translation>ľudové piesne (voľné dielo),</translation>
     </message>
     <message>
         <source>výběr písní skupiny „Dudlanci“,</source>
-        <translation type="unfinished"></translation>
+        <translation>výber piesní skupiny „Dudlanci“,</translation>
     </message>
     <message>
         <source>úprava a zvuk: vlastní, bez nahrávek</source>
-        <translation type="unfinished"></translation>
+        <translation>úprava a zvuk: vlastné, bez nahrávok</translation>
     </message>
     <message>
         <source>Testování hry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Testovanie hry: </translation>
     </message>
     <message>
         <source>rodiče a děti, kteří hru hráli</source>
-        <translation type="unfinished"></translation>
+        <translation>rodičia a deti, ktorí hru hrali</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>WWW:</source>
-        <translation type="unfinished"></translation>
+        <translation>WWW:</translation>
     </message>
     <message>
         <source>ke stažení: </source>
-        <translation type="unfinished"></translation>
+        <translation>na stiahnutie: </translation>
     </message>
     <message>
         <source>Poslechněte si ukázky</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočujte si ukážky</translation>
     </message>
     <message>
         <source>&amp;Zpět</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Späť</translation>
     </message>
     <message>
         <source>Zpět</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť</translation>
     </message>
 </context>
 <context>
     <name>Badges</name>
     <message>
         <source>Nalezené dvojice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nájdené dvojice: %1</translation>
     </message>
 </context>
 <context>
     <name>FoundPairs</name>
     <message>
         <source>Přehrání uhádnutých lotar</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrávanie nájdených dvojíc</translation>
     </message>
     <message>
         <source>Zvukový soubor nebyl nalezen! Hledaný soubor: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukový súbor sa nenašiel! Hľadaný súbor: </translation>
     </message>
     <message>
         <source>Zavřít</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
     <message>
         <source>Zobrazení uhádnutých lotar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie nájdených dvojíc</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Amatér</source>
-        <translation type="unfinished"></translation>
+        <translation>Amatér</translation>
     </message>
     <message>
         <source>Mírně pokročilý</source>
-        <translation type="unfinished"></translation>
+        <translation>Mierne pokročilý</translation>
     </message>
     <message>
         <source>Pokročilý</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilý</translation>
     </message>
     <message>
         <source>Profesionál</source>
-        <translation type="unfinished"></translation>
+        <translation>Profesionál</translation>
     </message>
     <message>
         <source>Podvodník</source>
-        <translation type="unfinished"></translation>
+        <translation>Podvodník</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Upozornění</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornenie</translation>
     </message>
     <message>
         <source>Otázka</source>
-        <translation type="unfinished"></translation>
+        <translation>Otázka</translation>
     </message>
     <message>
         <source>Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno</translation>
     </message>
     <message>
         <source>Ne</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Zprava</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa</translation>
     </message>
     <message>
         <source>Chyba</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>
     <name>Naming</name>
     <message>
         <source>Není vyplněno jméno prvního hráče. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je vyplnené meno prvého hráča. </translation>
     </message>
     <message>
         <source>Není vyplněno jméno druhého hráče (vorizi mohou hrát minimálně 2 hráči) </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je vyplnené meno druhého hráča (vorizi môžu hrať najmenej 2 hráči) </translation>
     </message>
     <message>
         <source>Hráči nesmí mít stejné jméno. Opravte! </source>
-        <translation type="unfinished"></translation>
+        <translation>Hráči nesmú mať rovnaké meno. Opravte to! </translation>
     </message>
     <message>
         <source>Není vyplněno jméno třetího hráče, ale je vyplněno jmeno 4. hráče. Je třeba hráče pojmenovávat postupně, proto napište jméno k třetímu hráči.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je vyplnené meno tretieho hráča, ale je vyplnené meno 4. hráča. Hráčov treba pomenúvať postupne, preto napíšte meno tretieho hráča.  </translation>
     </message>
     <message>
         <source>Tento znak do jména napsat nelze. Jméno může mít nejvýše 15 znaků, a to jen písmena, číslice a znaky středoevropské abecedy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento znak sa do mena napísať nedá. Meno môže mať najviac 15 znakov, a to len písmená, číslice a znaky stredoeurópskej abecedy.</translation>
     </message>
     <message>
         <source>Pojmenování hráčů</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomenovanie hráčov</translation>
     </message>
     <message>
         <source>Pojmenování hráčů pro následující hru</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomenovanie hráčov na nasledujúcu hru</translation>
     </message>
     <message>
         <source>Adventní, vánoční a velikonoční vorizi je k dispozici pouze v max. 36 kartičkách</source>
-        <translation type="unfinished"></translation>
+        <translation>Adventné, vianočné a veľkonočné vorizi je k dispozícii len do 36 kartičiek</translation>
     </message>
     <message>
         <source>Jaké vorizi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aké vorizi?</translation>
     </message>
     <message>
         <source>Dětské vorizi s náboženskou tématikou</source>
-        <translation type="unfinished"></translation>
+        <translation>Detské vorizi s náboženskou tematikou</translation>
     </message>
     <message>
         <source>Adventní vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>Adventné vorizi</translation>
     </message>
     <message>
         <source>Vánoční vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>Vianočné vorizi</translation>
     </message>
     <message>
         <source>Velikonoční vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkonočné vorizi</translation>
     </message>
     <message>
         <source>Jaké vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>Aké vorizi</translation>
     </message>
     <message>
         <source>Pojmenování %1. hráče</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomenovanie %1. hráča</translation>
     </message>
     <message>
         <source>Jméno %1. hráče</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno %1. hráča</translation>
     </message>
     <message>
         <source>Úroveň počítače</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň počítača</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ok</translation>
     </message>
 </context>
 <context>
     <name>PictureCaptions</name>
     <message>
         <source>Noemova archa</source>
-        <translation type="unfinished"></translation>
+        <translation>Noemova archa</translation>
     </message>
     <message>
         <source>duha</source>
-        <translation type="unfinished"></translation>
+        <translation>dúha</translation>
     </message>
     <message>
         <source>holubice s ratolestí</source>
-        <translation type="unfinished"></translation>
+        <translation>holubica s ratolesťou</translation>
     </message>
     <message>
         <source>dobrý pastýř</source>
-        <translation type="unfinished"></translation>
+        <translation>dobrý pastier</translation>
     </message>
     <message>
         <source>pět chlebů a dvě ryby</source>
-        <translation type="unfinished"></translation>
+        <translation>päť chlebov a dve ryby</translation>
     </message>
     <message>
         <source>loďka v bouři</source>
-        <translation type="unfinished"></translation>
+        <translation>loďka v búrke</translation>
     </message>
     <message>
         <source>betlémská hvězda</source>
-        <translation type="unfinished"></translation>
+        <translation>betlehemská hviezda</translation>
     </message>
     <message>
         <source>babylonská věž</source>
-        <translation type="unfinished"></translation>
+        <translation>babylonská veža</translation>
     </message>
     <message>
         <source>kostel</source>
-        <translation type="unfinished"></translation>
+        <translation>kostol</translation>
     </message>
     <message>
         <source>zlaté tele</source>
-        <translation type="unfinished"></translation>
+        <translation>zlaté teľa</translation>
     </message>
     <message>
         <source>žába (egyptské rány)</source>
-        <translation type="unfinished"></translation>
+        <translation>žaba (egyptské rany)</translation>
     </message>
     <message>
         <source>havran (Eliáš)</source>
-        <translation type="unfinished"></translation>
+        <translation>havran (Eliáš)</translation>
     </message>
     <message>
         <source>Davidův prak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dávidov prak</translation>
     </message>
     <message>
         <source>sepjaté ruce</source>
-        <translation type="unfinished"></translation>
+        <translation>zopnuté ruky</translation>
     </message>
     <message>
         <source>Zacheus na stromě</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachej na strome</translation>
     </message>
     <message>
         <source>hrozny</source>
-        <translation type="unfinished"></translation>
+        <translation>hrozno</translation>
     </message>
     <message>
         <source>lev (Daniel)</source>
-        <translation type="unfinished"></translation>
+        <translation>lev (Daniel)</translation>
     </message>
     <message>
         <source>velryba (Jonáš)</source>
-        <translation type="unfinished"></translation>
+        <translation>veľryba (Jonáš)</translation>
     </message>
     <message>
         <source>hořící keř</source>
-        <translation type="unfinished"></translation>
+        <translation>horiaci ker</translation>
     </message>
     <message>
         <source>džbán</source>
-        <translation type="unfinished"></translation>
+        <translation>džbán</translation>
     </message>
     <message>
         <source>desky Desatera</source>
-        <translation type="unfinished"></translation>
+        <translation>tabule Desatora</translation>
     </message>
     <message>
         <source>kříž</source>
-        <translation type="unfinished"></translation>
+        <translation>kríž</translation>
     </message>
     <message>
         <source>klasy (Rút)</source>
-        <translation type="unfinished"></translation>
+        <translation>klasy (Rút)</translation>
     </message>
     <message>
         <source>jablko a had</source>
-        <translation type="unfinished"></translation>
+        <translation>jablko a had</translation>
     </message>
     <message>
         <source>Jákobův žebřík</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakubov rebrík</translation>
     </message>
     <message>
         <source>olejová lampa</source>
-        <translation type="unfinished"></translation>
+        <translation>olejová lampa</translation>
     </message>
     <message>
         <source>Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblia</translation>
     </message>
     <message>
         <source>Mojžíš v košíku</source>
-        <translation type="unfinished"></translation>
+        <translation>Mojžiš v košíku</translation>
     </message>
     <message>
         <source>adventní věnec</source>
-        <translation type="unfinished"></translation>
+        <translation>adventný veniec</translation>
     </message>
     <message>
         <source>adventní kalendář</source>
-        <translation type="unfinished"></translation>
+        <translation>adventný kalendár</translation>
     </message>
     <message>
         <source>anděl</source>
-        <translation type="unfinished"></translation>
+        <translation>anjel</translation>
     </message>
     <message>
         <source>čert</source>
-        <translation type="unfinished"></translation>
+        <translation>čert</translation>
     </message>
     <message>
         <source>Lucie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lucia</translation>
     </message>
     <message>
         <source>lucerna</source>
-        <translation type="unfinished"></translation>
+        <translation>lampáš</translation>
     </message>
     <message>
         <source>papírový řetěz</source>
-        <translation type="unfinished"></translation>
+        <translation>papierová reťaz</translation>
     </message>
     <message>
         <source>metla</source>
-        <translation type="unfinished"></translation>
+        <translation>metla</translation>
     </message>
     <message>
         <source>barborka</source>
-        <translation type="unfinished"></translation>
+        <translation>Barborin konárik</translation>
     </message>
     <message>
         <source>mandarinka</source>
-        <translation type="unfinished"></translation>
+        <translation>mandarínka</translation>
     </message>
     <message>
         <source>perníkové srdce</source>
-        <translation type="unfinished"></translation>
+        <translation>medovníkové srdce</translation>
     </message>
     <message>
         <source>palčáky</source>
-        <translation type="unfinished"></translation>
+        <translation>palčiaky</translation>
     </message>
     <message>
         <source>sáňky</source>
-        <translation type="unfinished"></translation>
+        <translation>sánky</translation>
     </message>
     <message>
         <source>dopis Ježíškovi</source>
-        <translation type="unfinished"></translation>
+        <translation>list Ježiškovi</translation>
     </message>
     <message>
         <source>oříšky z mikulášské nadílky</source>
-        <translation type="unfinished"></translation>
+        <translation>oriešky z mikulášskej nádielky</translation>
     </message>
     <message>
         <source>sněhulák</source>
-        <translation type="unfinished"></translation>
+        <translation>snehuliak</translation>
     </message>
     <message>
         <source>ptáček u krmítka</source>
-        <translation type="unfinished"></translation>
+        <translation>vtáčik pri kŕmidle</translation>
     </message>
     <message>
         <source>mitra svatého Mikuláše</source>
-        <translation type="unfinished"></translation>
+        <translation>mitra svätého Mikuláša</translation>
     </message>
     <message>
         <source>kapr</source>
-        <translation type="unfinished"></translation>
+        <translation>kapor</translation>
     </message>
     <message>
         <source>perníček</source>
-        <translation type="unfinished"></translation>
+        <translation>medovníček</translation>
     </message>
     <message>
         <source>betlém</source>
-        <translation type="unfinished"></translation>
+        <translation>betlehem</translation>
     </message>
     <message>
         <source>rozkrojené jablko</source>
-        <translation type="unfinished"></translation>
+        <translation>rozkrojené jablko</translation>
     </message>
     <message>
         <source>lodička ze skořápky</source>
-        <translation type="unfinished"></translation>
+        <translation>lodička zo škrupinky</translation>
     </message>
     <message>
         <source>stromeček</source>
-        <translation type="unfinished"></translation>
+        <translation>stromček</translation>
     </message>
     <message>
         <source>zvoneček</source>
-        <translation type="unfinished"></translation>
+        <translation>zvonček</translation>
     </message>
     <message>
         <source>šupina pod talířem</source>
-        <translation type="unfinished"></translation>
+        <translation>šupina pod tanierom</translation>
     </message>
     <message>
         <source>lití olova</source>
-        <translation type="unfinished"></translation>
+        <translation>liatie olova</translation>
     </message>
     <message>
         <source>vánočka</source>
-        <translation type="unfinished"></translation>
+        <translation>vianočka</translation>
     </message>
     <message>
         <source>dárek</source>
-        <translation type="unfinished"></translation>
+        <translation>darček</translation>
     </message>
     <message>
         <source>cukroví</source>
-        <translation type="unfinished"></translation>
+        <translation>vianočné koláčiky</translation>
     </message>
     <message>
         <source>zlaté prasátko</source>
-        <translation type="unfinished"></translation>
+        <translation>zlaté prasiatko</translation>
     </message>
     <message>
         <source>Tři králové</source>
-        <translation type="unfinished"></translation>
+        <translation>Traja králi</translation>
     </message>
     <message>
         <source>skleněná ozdoba</source>
-        <translation type="unfinished"></translation>
+        <translation>sklenená ozdoba</translation>
     </message>
     <message>
         <source>sněhová vločka</source>
-        <translation type="unfinished"></translation>
+        <translation>snehová vločka</translation>
     </message>
     <message>
         <source>střevíc přes rameno</source>
-        <translation type="unfinished"></translation>
+        <translation>črievica cez plece</translation>
     </message>
     <message>
         <source>bonbon na stromeček</source>
-        <translation type="unfinished"></translation>
+        <translation>salónka na stromček</translation>
     </message>
     <message>
         <source>kraslice</source>
-        <translation type="unfinished"></translation>
+        <translation>kraslica</translation>
     </message>
     <message>
         <source>beránek</source>
-        <translation type="unfinished"></translation>
+        <translation>baránok</translation>
     </message>
     <message>
         <source>kuřátko</source>
-        <translation type="unfinished"></translation>
+        <translation>kuriatko</translation>
     </message>
     <message>
         <source>pomlázka</source>
-        <translation type="unfinished"></translation>
+        <translation>korbáč</translation>
     </message>
     <message>
         <source>řehtačka</source>
-        <translation type="unfinished"></translation>
+        <translation>rapkáč</translation>
     </message>
     <message>
         <source>zajíček</source>
-        <translation type="unfinished"></translation>
+        <translation>zajačik</translation>
     </message>
     <message>
         <source>kočičky</source>
-        <translation type="unfinished"></translation>
+        <translation>bahniatka</translation>
     </message>
     <message>
         <source>narcis</source>
-        <translation type="unfinished"></translation>
+        <translation>narcis</translation>
     </message>
     <message>
         <source>hnízdo s vajíčky</source>
-        <translation type="unfinished"></translation>
+        <translation>hniezdo s vajíčkami</translation>
     </message>
     <message>
         <source>tulipán</source>
-        <translation type="unfinished"></translation>
+        <translation>tulipán</translation>
     </message>
     <message>
         <source>motýl</source>
-        <translation type="unfinished"></translation>
+        <translation>motýľ</translation>
     </message>
     <message>
         <source>včelka</source>
-        <translation type="unfinished"></translation>
+        <translation>včielka</translation>
     </message>
     <message>
         <source>kříž s plátnem</source>
-        <translation type="unfinished"></translation>
+        <translation>kríž s plátnom</translation>
     </message>
     <message>
         <source>sluníčko</source>
-        <translation type="unfinished"></translation>
+        <translation>slniečko</translation>
     </message>
     <message>
         <source>kohoutek</source>
-        <translation type="unfinished"></translation>
+        <translation>kohútik</translation>
     </message>
     <message>
         <source>osení</source>
-        <translation type="unfinished"></translation>
+        <translation>osenie</translation>
     </message>
     <message>
         <source>mazanec</source>
-        <translation type="unfinished"></translation>
+        <translation>veľkonočná paska</translation>
     </message>
     <message>
         <source>paškál</source>
-        <translation type="unfinished"></translation>
+        <translation>paškál</translation>
     </message>
 </context>
 <context>
     <name>PictureSets</name>
     <message>
         <source>Dětské vorizi s náboženskou tématikou</source>
-        <translation type="unfinished"></translation>
+        <translation>Detské vorizi s náboženskou tematikou</translation>
     </message>
     <message>
         <source>Adventní vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>Adventné vorizi</translation>
     </message>
     <message>
         <source>Vánoční vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>Vianočné vorizi</translation>
     </message>
     <message>
         <source>Velikonoční vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkonočné vorizi</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>Obrázek %1 nelze načíst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok %1 sa nedá načítať.</translation>
     </message>
     <message>
         <source>Obrázek chybí</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok chýba</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>Neznámá chyba.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznáma chyba.</translation>
     </message>
     <message>
         <source>Text „%1“ nelze uložit do souboru %2: obsahuje znak, který kódování Windows-1250 nezná.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text „%1“ sa nedá uložiť do súboru %2: obsahuje znak, ktorý kódovanie Windows-1250 nepozná.</translation>
     </message>
     <message>
         <source>Soubor %1 nelze přehrát: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 sa nedá prehrať: %2</translation>
     </message>
     <message>
         <source>Hra si nemůže založit pracovní složku pro hrací plochu: do dočasné složky %1 ani do /tmp nelze zapisovat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra si nemôže založiť pracovný priečinok pre hraciu plochu: do dočasného priečinka %1 ani do /tmp sa nedá zapisovať.</translation>
     </message>
     <message>
         <source>Ve složce %1 nelze založit pracovní složku hry: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>V priečinku %1 sa nedá založiť pracovný priečinok hry: %2</translation>
     </message>
 </context>
 <context>
     <name>Preview</name>
     <message>
         <source>Náhled</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhľad</translation>
     </message>
     <message>
         <source>Náhled obrázku; kliknutím se zavře</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhľad obrázka; kliknutím sa zavrie</translation>
     </message>
 </context>
 <context>
@@ -692,737 +692,743 @@
         <source>Seznam vlastních obrázků a písní (soubor %1) nelze použít. Hra ho nechává beze změny a dál se dá hrát s obrázky a písněmi, které jsou součástí hry. Vlastní obrázky a písně se vrátí, až soubor obnovíte ze zálohy; když ho přejmenujete nebo smažete, hra při příštím spuštění založí nový, prázdný seznam.
 
 Podrobnosti: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam vlastných obrázkov a pesničiek (súbor %1) sa nedá použiť. Hra ho nechá bez zmeny a ďalej sa dá hrať s obrázkami a pesničkami, ktoré sú súčasťou hry. Vlastné obrázky a pesničky sa vrátia, keď súbor obnovíte zo zálohy; keď ho premenujete alebo vymažete, hra pri ďalšom spustení založí nový, prázdny zoznam.
+
+Podrobnosti: %2</translation>
     </message>
     <message>
         <source>Počet označených obrázků je menší než vybraný počet kartiček.</source>
-        <translation type="unfinished"></translation>
+        <translation>V zozname je menej obrázkov, ako treba na vybraný počet kartičiek (jeden obrázok na dvojicu).</translation>
     </message>
     <message>
         <source>Počet vybraných obrázků v seznamu je různý od vybraného počtu kartiček a jeho rozmístění.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet označených obrázkov nesedí s vybraným počtom kartičiek: na každú dvojicu treba označiť jeden obrázok.</translation>
     </message>
     <message>
         <source>Počet vybraných písní v seznamu je menší než vybraný počet kartiček.</source>
-        <translation type="unfinished"></translation>
+        <translation>V zozname je menej pesničiek, ako treba na vybraný počet kartičiek (jedna pesnička na dvojicu).</translation>
     </message>
     <message>
         <source>Počet vybraných písní v seznamu je různý od vybraného počtu kartiček a jeho rozmístění.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet označených pesničiek nesedí s vybraným počtom kartičiek: na každú dvojicu treba označiť jednu pesničku.</translation>
     </message>
     <message>
         <source>Obrázkové soubory (*.jpg *.gif *.png);;Všechny soubory (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázkové súbory (*.jpg *.gif *.png);;Všetky súbory (*)</translation>
     </message>
     <message>
         <source>Zvukové soubory (*.wav *.mp3 *.mid);;Všechny soubory (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové súbory (*.wav *.mp3 *.mid);;Všetky súbory (*)</translation>
     </message>
     <message numerus="yes">
         <source>%n kartiček ... %1 x %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kartička ... %1 x %2</numerusform>
+            <numerusform>%n kartičky ... %1 x %2</numerusform>
+            <numerusform>%n kartičiek ... %1 x %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Nastavení programu Rodinné VORIZI</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia programu Rodinné VORIZI</translation>
     </message>
     <message>
         <source>Vlastní obrázky a písně</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastné obrázky a pesničky</translation>
     </message>
     <message>
         <source>   Obrázkové vorizi   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Obrázkové vorizi   </translation>
     </message>
     <message>
         <source>   Audio vorizi   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Audio vorizi   </translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Pomoc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomoc</translation>
     </message>
     <message>
         <source>&amp;Zpět</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Späť</translation>
     </message>
     <message>
         <source>Uložit nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť nastavenia</translation>
     </message>
     <message>
         <source>Nápověda k nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc k nastaveniam</translation>
     </message>
     <message>
         <source>Zpět bez uložení</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť bez uloženia</translation>
     </message>
     <message>
         <source>Spouštět aplikaci maximalizovaně (přes celou obrazovku) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spúšťať aplikáciu v maximalizovanom okne (na celú obrazovku)?</translation>
     </message>
     <message>
         <source>Spouštět přes celou obrazovku</source>
-        <translation type="unfinished"></translation>
+        <translation>Spúšťať na celú obrazovku</translation>
     </message>
     <message>
         <source>   Proti komu budete hrát ?  </source>
-        <translation type="unfinished"></translation>
+        <translation>   Proti komu budete hrať?  </translation>
     </message>
     <message>
         <source>Proti počítači</source>
-        <translation type="unfinished"></translation>
+        <translation>Proti počítaču</translation>
     </message>
     <message>
         <source>Zvolte obtížnost, jak má PC hrát: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zvoľte obtiažnosť, ako má PC hrať: </translation>
     </message>
     <message>
         <source>Obtížnost počítače</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtiažnosť počítača</translation>
     </message>
     <message>
         <source>Proti dalším hráčům</source>
-        <translation type="unfinished"></translation>
+        <translation>Proti ďalším hráčom</translation>
     </message>
     <message>
         <source>   Jaký druh lotara chcete hrát   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Aký druh vorizi chcete hrať   </translation>
     </message>
     <message>
         <source>Klasické obrázkové</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasické obrázkové</translation>
     </message>
     <message>
         <source>Po obrácení druhé karty vyčkat ještě </source>
-        <translation type="unfinished"></translation>
+        <translation>Po otočení druhej karty počkať ešte </translation>
     </message>
     <message>
         <source>Otočené obrázky nechat ležet sekund</source>
-        <translation type="unfinished"></translation>
+        <translation>Koľko sekúnd nechať otočené obrázky</translation>
     </message>
     <message>
         <source>Počet kartiček a jejich rozmístění</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kartičiek a ich rozmiestnenie</translation>
     </message>
     <message>
         <source>Počet a rozmístění obrázkových kartiček</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet a rozmiestnenie obrázkových kartičiek</translation>
     </message>
     <message>
         <source>Audio vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio vorizi</translation>
     </message>
     <message>
         <source>Jednotlivé písničky přehrávat (po otočení karty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotlivé pesničky prehrávať (po otočení karty)</translation>
     </message>
     <message>
         <source>Písničky přehrávat sekund</source>
-        <translation type="unfinished"></translation>
+        <translation>Koľko sekúnd prehrávať pesničky</translation>
     </message>
     <message>
         <source>Počet a rozmístění zvukových kartiček</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet a rozmiestnenie zvukových kartičiek</translation>
     </message>
     <message>
         <source>  Seznam vybraných obrázků  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Zoznam vybraných obrázkov  </translation>
     </message>
     <message>
         <source>  Seznam vybraných písní  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Zoznam vybraných pesničiek  </translation>
     </message>
     <message>
         <source> ... Výběr</source>
-        <translation type="unfinished"></translation>
+        <translation> ... Výber</translation>
     </message>
     <message>
         <source>Cesta k obrázkovým souborům (.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k obrázkovým súborom (.jpg)</translation>
     </message>
     <message>
         <source>(velikost fotek doporučujeme max. 500 kB)</source>
-        <translation type="unfinished"></translation>
+        <translation>(veľkosť fotiek odporúčame najviac 500 kB)</translation>
     </message>
     <message>
         <source>Přidat obrázky do seznamu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať obrázky do zoznamu</translation>
     </message>
     <message>
         <source>Náhled</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhľad</translation>
     </message>
     <message>
         <source>Odstranění obrázku ze seznamu</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať obrázok zo zoznamu</translation>
     </message>
     <message>
         <source>Odstranění všech obrázků ze seznamu</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať všetky obrázky zo zoznamu</translation>
     </message>
     <message>
         <source>Označit/odznačit vše</source>
-        <translation type="unfinished"></translation>
+        <translation>Označiť/odznačiť všetko</translation>
     </message>
     <message>
         <source>Automaticky označit požadovaný počet fotek (náhodným výběrem) při startu lotara</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky označiť požadovaný počet fotiek (náhodným výberom) pri štarte vorizi</translation>
     </message>
     <message>
         <source>Seznam vlastních obrázků</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam vlastných obrázkov</translation>
     </message>
     <message>
         <source>Označ všechny fotky</source>
-        <translation type="unfinished"></translation>
+        <translation>Označ všetky fotky</translation>
     </message>
     <message>
         <source>Odznač všechny fotky</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznač všetky fotky</translation>
     </message>
     <message>
         <source>Cesta ke zvukovým souborům  (.wav, mp3,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k zvukovým súborom  (.wav, mp3,...)</translation>
     </message>
     <message>
         <source>Přidat písně do seznamu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať pesničky do zoznamu</translation>
     </message>
     <message>
         <source>Přehrát soubor</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrať súbor</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Odstranění písně ze seznamu</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať pesničku zo zoznamu</translation>
     </message>
     <message>
         <source>Odstranění všech písní ze seznamu</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať všetky pesničky zo zoznamu</translation>
     </message>
     <message>
         <source>Automaticky označit požadovaný počet písní (náhodným výběrem) při startu lotara</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky označiť požadovaný počet pesničiek (náhodným výberom) pri štarte vorizi</translation>
     </message>
     <message>
         <source>Seznam vlastních písní</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam vlastných pesničiek</translation>
     </message>
     <message>
         <source>Označ všechny písničky</source>
-        <translation type="unfinished"></translation>
+        <translation>Označ všetky pesničky</translation>
     </message>
     <message>
         <source>Odznač všechny písničky</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznač všetky pesničky</translation>
     </message>
     <message>
         <source>Seznamy vlastních obrázků a písní se nepodařilo uložit, ostatní nastavení se uloží.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznamy vlastných obrázkov a pesničiek sa nepodarilo uložiť, ostatné nastavenia sa uložia.
+
+%1</translation>
     </message>
     <message>
         <source>Výběr obrázků</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber obrázkov</translation>
     </message>
     <message>
         <source>Výběr písní</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber pesničiek</translation>
     </message>
     <message>
         <source>Soubor nelze přidat, jeho složka nebo název je delší než %1 znaků: </source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor sa nedá pridať, jeho priečinok alebo názov je dlhší ako %1 znakov: </translation>
     </message>
 </context>
 <context>
     <name>SongList</name>
     <message>
         <source>Seznam písní</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam piesní</translation>
     </message>
     <message>
         <source>Seznam písní, které jsou použity v programu „Rodinné&#xa0;vorizi“</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam piesní použitých v programe „Rodinné&#xa0;vorizi“</translation>
     </message>
     <message>
         <source>Skupina „Dudlanci“</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina „Dudlanci“</translation>
     </message>
     <message>
         <source>Přehrát píseň</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrať pieseň</translation>
     </message>
     <message>
         <source>Přehrát</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrať</translation>
     </message>
     <message>
         <source>Zastavit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť</translation>
     </message>
 </context>
 <context>
     <name>Songs</name>
     <message>
         <source>Skákal pes přes oves</source>
-        <translation type="unfinished"></translation>
+        <translation>Skákal pes přes oves</translation>
     </message>
     <message>
         <source>Kočka leze dírou</source>
-        <translation type="unfinished"></translation>
+        <translation>Kočka leze dírou (Mačka lezie dierou)</translation>
     </message>
     <message>
         <source>Pec nám spadla</source>
-        <translation type="unfinished"></translation>
+        <translation>Pec nám spadla</translation>
     </message>
     <message>
         <source>Prší, prší</source>
-        <translation type="unfinished"></translation>
+        <translation>Prší, prší</translation>
     </message>
     <message>
         <source>Ovčáci, čtveráci</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovčáci, čtveráci (Ovčiari, šibali)</translation>
     </message>
     <message>
         <source>Narodil se Kristus Pán</source>
-        <translation type="unfinished"></translation>
+        <translation>Narodil se Kristus Pán</translation>
     </message>
     <message>
         <source>Holka modrooká</source>
-        <translation type="unfinished"></translation>
+        <translation>Holka modrooká (Dievča modrooké)</translation>
     </message>
     <message>
         <source>Běží liška k Táboru</source>
-        <translation type="unfinished"></translation>
+        <translation>Běží liška k Táboru</translation>
     </message>
     <message>
         <source>Když jsem já sloužil</source>
-        <translation type="unfinished"></translation>
+        <translation>Když jsem já sloužil (Keď som ja slúžil)</translation>
     </message>
     <message>
         <source>Ach synku, synku</source>
-        <translation type="unfinished"></translation>
+        <translation>Ach synku, synku</translation>
     </message>
 </context>
 <context>
     <name>TLotF</name>
     <message>
         <source>&amp;12 Kartiček 4x3</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;12 kartičiek 4x3</translation>
     </message>
     <message>
         <source>1&amp;6 kartiček 4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;6 kartičiek 4x4</translation>
     </message>
     <message>
         <source>&amp;20 kartiček 5x4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;20 kartičiek 5x4</translation>
     </message>
     <message>
         <source>&amp;30 kartiček 6x5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;30 kartičiek 6x5</translation>
     </message>
     <message>
         <source>36 &amp;kartiček 6x6</source>
-        <translation type="unfinished"></translation>
+        <translation>36 &amp;kartičiek 6x6</translation>
     </message>
     <message>
         <source>&amp;40 kartiček 8x5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;40 kartičiek 8x5</translation>
     </message>
     <message>
         <source>4&amp;8 kartiček 8x6</source>
-        <translation type="unfinished"></translation>
+        <translation>4&amp;8 kartičiek 8x6</translation>
     </message>
     <message>
         <source>&amp;56 kartiček 8x7</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;56 kartičiek 8x7</translation>
     </message>
     <message>
         <source>&amp;Vlastní vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vlastné vorizi</translation>
     </message>
     <message>
         <source>&amp;Nová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nová hra</translation>
     </message>
     <message>
         <source>N&amp;astavení</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;astavenia</translation>
     </message>
     <message>
         <source>Na&amp;stavení motivů</source>
-        <translation type="unfinished"></translation>
+        <translation>Na&amp;stavenia motívov</translation>
     </message>
     <message>
         <source>&amp;Obrázkové vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obrázkové vorizi</translation>
     </message>
     <message>
         <source>&amp;Chci hrát proti jinému hráči</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chcem hrať proti inému hráčovi</translation>
     </message>
     <message>
         <source>C&amp;hci hrát proti počítači</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hcem hrať proti počítaču</translation>
     </message>
     <message>
         <source>&amp;Audio vorizi</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Audio vorizi</translation>
     </message>
     <message>
         <source>&amp;Hrát proti jinému hráči</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hrať proti inému hráčovi</translation>
     </message>
     <message>
         <source>H&amp;rát proti počítači</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;rať proti počítaču</translation>
     </message>
     <message>
         <source>&amp;Nápověda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomocník</translation>
     </message>
     <message>
         <source>&amp;Uživatelská příručka</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Používateľská príručka</translation>
     </message>
     <message>
         <source>&amp;O programu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programe</translation>
     </message>
     <message>
         <source>&amp;Aktualizace programu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualizácia programu</translation>
     </message>
     <message>
         <source>&amp;Domovská stránka </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Domovská stránka </translation>
     </message>
     <message>
         <source>Domovská stránka hudební skupiny Dudlanci</source>
-        <translation type="unfinished"></translation>
+        <translation>Domovská stránka hudobnej &amp;skupiny Dudlanci</translation>
     </message>
     <message>
         <source>&amp;Konec</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koniec</translation>
     </message>
     <message>
         <source>Hra ještě není dohraná. Opravdu chcete tuto hru i celý program ukončit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra ešte nie je dohraná. Naozaj chcete ukončiť túto hru aj celý program?</translation>
     </message>
     <message>
         <source>Rozmístění kartiček číslo %1 neznám.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiestnenie kartičiek číslo %1 nepoznám.</translation>
     </message>
     <message>
         <source>Pro %1 kartiček nemá hra dost vestavěných písní.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na %1 kartičiek nemá hra dosť vstavaných pesničiek.</translation>
     </message>
     <message>
         <source>Tyto obrázky nejdou zobrazit, a tak jejich kartičky ukazují „Obrázek chybí“ a jméno souboru. Hrát se dá dál, dvojice se pozná podle jména.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tieto obrázky sa nedajú zobraziť, preto ich kartičky ukazujú „Obrázok chýba“ a názov súboru. Hrať sa dá ďalej, dvojica sa spozná podľa názvu.
+
+</translation>
     </message>
     <message>
         <source>Obrázek dvojice %1 není v seznamu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok dvojice %1 nie je v zozname.</translation>
     </message>
     <message>
         <source>Obrázek dvojice %1 chybí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok dvojice %1 chýba.</translation>
     </message>
     <message>
         <source>píseň %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pesnička %1</translation>
     </message>
     <message>
         <source>píseň</source>
-        <translation type="unfinished"></translation>
+        <translation>pesnička</translation>
     </message>
     <message>
         <source>Kartička, řádek %1, sloupec %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartička, riadok %1, stĺpec %2</translation>
     </message>
     <message>
         <source>V nastavení není zvoleno rozmístění kartiček. Vyberte ho v nabídce Vlastní vorizi, Nastavení.</source>
-        <translation type="unfinished"></translation>
+        <translation>V nastaveniach nie je zvolené rozmiestnenie kartičiek. Vyberte ho v ponuke Vlastné vorizi, Nastavenia.</translation>
     </message>
     <message>
         <source>Seznam vlastních obrázků a písní (%1) nelze použít, a tak teď nejde hrát s vlastními obrázky a písněmi. Hrajte s obrázky a písněmi, které jsou součástí hry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam vlastných obrázkov a pesničiek (%1) sa nedá použiť, preto teraz nemožno hrať s vlastnými obrázkami a pesničkami. Hrajte s obrázkami a pesničkami, ktoré sú súčasťou hry.</translation>
     </message>
     <message numerus="yes">
         <source>Pro hru s %1 kartičkami je potřeba %2 vlastních obrázků, ale vybráno je jen %n (chybí %3). Doplňte je nebo označte v nabídce Vlastní vorizi, Nastavení.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na hru s %1 kartičkami potrebujete %2 vlastných obrázkov, ale vybraný je len %n (treba ešte %3). Doplňte ich alebo ich označte v ponuke Vlastné vorizi, Nastavenia.</numerusform>
+            <numerusform>Na hru s %1 kartičkami potrebujete %2 vlastných obrázkov, ale vybrané sú len %n (treba ešte %3). Doplňte ich alebo ich označte v ponuke Vlastné vorizi, Nastavenia.</numerusform>
+            <numerusform>Na hru s %1 kartičkami potrebujete %2 vlastných obrázkov, ale vybraných je len %n (treba ešte %3). Doplňte ich alebo ich označte v ponuke Vlastné vorizi, Nastavenia.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Pro hru s %1 kartičkami je potřeba %2 vlastních písní, ale vybráno je jen %n (chybí %3). Doplňte je nebo označte v nabídce Vlastní vorizi, Nastavení.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na hru s %1 kartičkami potrebujete %2 vlastných pesničiek, ale vybraná je len %n (treba ešte %3). Doplňte ich alebo ich označte v ponuke Vlastné vorizi, Nastavenia.</numerusform>
+            <numerusform>Na hru s %1 kartičkami potrebujete %2 vlastných pesničiek, ale vybrané sú len %n (treba ešte %3). Doplňte ich alebo ich označte v ponuke Vlastné vorizi, Nastavenia.</numerusform>
+            <numerusform>Na hru s %1 kartičkami potrebujete %2 vlastných pesničiek, ale vybraných je len %n (treba ešte %3). Doplňte ich alebo ich označte v ponuke Vlastné vorizi, Nastavenia.</numerusform>
         </translation>
     </message>
     <message>
         <source>Během hry nelze měnit nastavení. Opravdu chcete tuto hru ukončit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Počas hry sa nastavenia nedajú meniť. Naozaj chcete túto hru ukončiť?</translation>
     </message>
     <message>
         <source>Píseň dvojice %1 není v seznamu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesnička dvojice %1 nie je v zozname.</translation>
     </message>
     <message>
         <source>Zvukový soubor nebyl nalezen! Hledaný soubor: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukový súbor sa nenašiel! Hľadaný súbor: </translation>
     </message>
 </context>
 <context>
     <name>Tables</name>
     <message>
         <source>Dotaz čte tabulku „%1“, která není otevřená.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopyt číta tabuľku „%1“, ktorá nie je otvorená.</translation>
     </message>
     <message>
         <source>Dotaz smí číst jen z jednoho souboru tabulky.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopyt smie čítať len z jedného súboru tabuľky.</translation>
     </message>
     <message>
         <source>Dotaz neobsahuje žádný příkaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopyt neobsahuje žiadny príkaz.</translation>
     </message>
     <message>
         <source>Dotaz smí obsahovat jen jeden příkaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopyt smie obsahovať len jeden príkaz.</translation>
     </message>
     <message>
         <source>Dotaz smí tabulky jen číst, ne měnit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopyt smie tabuľky len čítať, nie meniť.</translation>
     </message>
     <message>
         <source>Dotaz není otevřený.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopyt nie je otvorený.</translation>
     </message>
     <message>
         <source>Výsledek dotazu nemá pole „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledok dopytu nemá pole „%1“.</translation>
     </message>
     <message>
         <source>Pole %1 výsledku dotazu neobsahuje celé číslo, ale „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole %1 výsledku dopytu neobsahuje celé číslo, ale „%2“.</translation>
     </message>
     <message>
         <source>Do tabulky %1 nelze zapisovat: soubor je jen pro čtení, nebo patří jinému uživateli.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do tabuľky %1 sa nedá zapisovať: súbor je len na čítanie alebo patrí inému používateľovi.</translation>
     </message>
     <message>
         <source>Tabulku %1 nelze uložit: na disku není místo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľku %1 sa nedá uložiť: na disku nie je miesto.</translation>
     </message>
     <message>
         <source>Tabulka %1 je poškozená.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 je poškodená.</translation>
     </message>
     <message>
         <source>Tabulku %1 právě používá jiný program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľku %1 práve používa iný program.</translation>
     </message>
     <message>
         <source>Do tabulky %1 nelze zapisovat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do tabuľky %1 sa nedá zapisovať.</translation>
     </message>
     <message>
         <source>Tabulku %1 nelze přečíst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľku %1 sa nedá prečítať.</translation>
     </message>
     <message>
         <source> (Podrobnosti: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Podrobnosti: %1)</translation>
     </message>
     <message>
         <source>Tabulku %1 nelze vytvořit: je otevřená.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľku %1 sa nedá vytvoriť: je otvorená.</translation>
     </message>
     <message>
         <source>Tabulka %1 není otevřená.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 nie je otvorená.</translation>
     </message>
     <message>
         <source>Tabulka %1 má neuložený řádek: nejdřív ho uložte, nebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 má neuložený riadok: najprv ho uložte alebo zrušte.</translation>
     </message>
     <message>
         <source>Tabulka %1 nemá pole „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 nemá pole „%2“.</translation>
     </message>
     <message>
         <source>Tabulka %1 je prázdná: není co smazat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 je prázdna: nie je čo vymazať.</translation>
     </message>
     <message>
         <source>Tabulka %1 je prázdná: není co upravit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 je prázdna: nie je čo upraviť.</translation>
     </message>
     <message>
         <source>Řádek tabulky %1 mezitím někdo smazal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadok tabuľky %1 medzitým niekto vymazal.</translation>
     </message>
     <message>
         <source>Tabulka %1 nemá žádný nový ani upravený řádek k uložení.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 nemá žiadny nový ani upravený riadok na uloženie.</translation>
     </message>
     <message>
         <source>Pole %1 tabulky %2 neobsahuje celé číslo, ale „%3“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole %1 tabuľky %2 neobsahuje celé číslo, ale „%3“.</translation>
     </message>
     <message>
         <source>Tabulka %1 nevkládá ani neupravuje řádek: pole nelze nastavit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 nevkladá ani neupravuje riadok: pole sa nedá nastaviť.</translation>
     </message>
     <message>
         <source>Pole %1 tabulky %2 čísluje tabulka sama.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole %1 tabuľky %2 čísluje tabuľka sama.</translation>
     </message>
     <message>
         <source>„%1“ není celé číslo pro pole %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nie je celé číslo pre pole %2.</translation>
     </message>
     <message>
         <source>Tabulka %1 nemá index, podle kterého by šlo hledat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 nemá index, podľa ktorého by sa dalo hľadať.</translation>
     </message>
     <message>
         <source>Tabulka %1 nemá index, na který by šlo omezit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 nemá index, na ktorý by sa dalo obmedziť.</translation>
     </message>
     <message>
         <source>Filtr „%1“ tabulky %2 nelze použít: má mít tvar POLE=celé číslo, například SADA=0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter „%1“ tabuľky %2 sa nedá použiť: má mať tvar POLE=celé číslo, napríklad SADA=0.</translation>
     </message>
     <message>
         <source>Filtr „%1“ tabulky %2 nelze použít: tabulka nemá pole %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter „%1“ tabuľky %2 sa nedá použiť: tabuľka nemá pole %3.</translation>
     </message>
     <message>
         <source>Filtr „%1“ tabulky %2 nelze použít: pole %3 není číselné.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter „%1“ tabuľky %2 sa nedá použiť: pole %3 nie je číselné.</translation>
     </message>
     <message>
         <source>Hledání v tabulce %1 podle „%2“: čekám dvě pole oddělená středníkem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie v tabuľke %1 podľa „%2“: očakávam dve polia oddelené bodkočiarkou.</translation>
     </message>
     <message>
         <source>Tabulka %1 neexistuje.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 neexistuje.</translation>
     </message>
     <message>
         <source>Tabulku %1 nelze otevřít: není to soubor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľku %1 sa nedá otvoriť: nie je to súbor.</translation>
     </message>
     <message>
         <source>Soubor %1 je už otevřený jako tabulka „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 je už otvorený ako tabuľka „%2“.</translation>
     </message>
     <message>
         <source>Tabulku %1 nelze otevřít: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľku %1 sa nedá otvoriť: %2</translation>
     </message>
     <message>
         <source>Soubor %1 není tabulkou hry (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 nie je tabuľkou hry (%2).</translation>
     </message>
     <message>
         <source>Tabulka %1 je poškozená (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľka %1 je poškodená (%2).</translation>
     </message>
     <message>
         <source>Tabulku %1 nelze přečíst: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľku %1 sa nedá prečítať: %2</translation>
     </message>
     <message>
         <source>Soubor %1 neobsahuje tabulku „%2“ této hry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 neobsahuje tabuľku „%2“ tejto hry.</translation>
     </message>
     <message>
         <source>Tabulku %1 nelze vytvořit: soubor už existuje.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľku %1 sa nedá vytvoriť: súbor už existuje.</translation>
     </message>
     <message>
         <source>Tabulku %1 nelze vytvořit: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľku %1 sa nedá vytvoriť: %2</translation>
     </message>
 </context>
 <context>
     <name>Themes</name>
     <message>
         <source>Nastavení motivů</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia motívov</translation>
     </message>
     <message>
         <source>Motiv %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motív %1</translation>
     </message>
     <message>
         <source>Ulož</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Zpět</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť</translation>
     </message>
     <message>
         <source>&amp;Kartičky rostou s oknem</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kartičky rastú s oknom</translation>
     </message>
     <message>
         <source>Ve zvětšeném okně, na celé obrazovce nebo na televizi jsou kartičky větší.</source>
-        <translation type="unfinished"></translation>
+        <translation>V zväčšenom okne, na celej obrazovke alebo na televízore sú kartičky väčšie.</translation>
     </message>
 </context>
 <context>
     <name>Winners</name>
     <message>
         <source>Vyhlášení vítězů</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhlásenie víťazov</translation>
     </message>
     <message>
         <source>1. místo: </source>
-        <translation type="unfinished"></translation>
+        <translation>1. miesto: </translation>
     </message>
     <message>
         <source>2. místo:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. miesto:</translation>
     </message>
     <message>
         <source>3. místo:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. miesto:</translation>
     </message>
     <message>
         <source>4. místo:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. miesto:</translation>
     </message>
     <message>
         <source>Zpět</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť</translation>
     </message>
 </context>
 </TS>
