@@ -207,6 +207,14 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&amp;Ano</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Ne</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>Naming</name>
@@ -228,7 +236,7 @@
     </message>
     <message>
         <source>Tento znak do jména napsat nelze. Jméno může mít nejvýše 15 znaků, a to jen písmena, číslice a znaky středoevropské abecedy.</source>
-        <translation>You can’t use that character in a name. A name can be up to 15 characters long, using only letters and digits of Central European alphabets.</translation>
+        <translation>You can’t use that character in a name. A name can be up to 15 characters long and may only use letters, digits and other characters of Central European languages.</translation>
     </message>
     <message>
         <source>Pojmenování hráčů</source>
@@ -853,7 +861,7 @@ Details: %2</translation>
     </message>
     <message>
         <source>(velikost fotek doporučujeme max. 500 kB)</source>
-        <translation>(we recommend photos of at most 500 kB)</translation>
+        <translation>(photos ideally no larger than 500 kB)</translation>
     </message>
     <message>
         <source>Přidat obrázky do seznamu</source>
@@ -893,7 +901,7 @@ Details: %2</translation>
     </message>
     <message>
         <source>Cesta ke zvukovým souborům  (.wav, mp3,...)</source>
-        <translation>Path to sound files  (.wav, .mp3, ...)</translation>
+        <translation>Path to sound files (.wav, .mp3, ...)</translation>
     </message>
     <message>
         <source>Přidat písně do seznamu</source>
@@ -1130,7 +1138,7 @@ Details: %2</translation>
     </message>
     <message>
         <source>Rozmístění kartiček číslo %1 neznám.</source>
-        <translation>I don’t know card layout number %1.</translation>
+        <translation>Unknown card layout number %1.</translation>
     </message>
     <message>
         <source>Pro %1 kartiček nemá hra dost vestavěných písní.</source>
@@ -1175,15 +1183,15 @@ Details: %2</translation>
     <message numerus="yes">
         <source>Pro hru s %1 kartičkami je potřeba %2 vlastních obrázků, ale vybráno je jen %n (chybí %3). Doplňte je nebo označte v nabídce Vlastní vorizi, Nastavení.</source>
         <translation>
-            <numerusform>A game with %1 cards needs %2 of your own pictures, but only %n is ticked (%3 missing). Add or tick more in the menu Custom vorizi ▸ Settings.</numerusform>
-            <numerusform>A game with %1 cards needs %2 of your own pictures, but only %n are ticked (%3 missing). Add or tick more in the menu Custom vorizi ▸ Settings.</numerusform>
+            <numerusform>A game with %1 cards needs %2 of your own pictures, but %n is ticked (%3 missing). Add or tick more in the menu Custom vorizi ▸ Settings.</numerusform>
+            <numerusform>A game with %1 cards needs %2 of your own pictures, but %n are ticked (%3 missing). Add or tick more in the menu Custom vorizi ▸ Settings.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Pro hru s %1 kartičkami je potřeba %2 vlastních písní, ale vybráno je jen %n (chybí %3). Doplňte je nebo označte v nabídce Vlastní vorizi, Nastavení.</source>
         <translation>
-            <numerusform>A game with %1 cards needs %2 of your own songs, but only %n is ticked (%3 missing). Add or tick more in the menu Custom vorizi ▸ Settings.</numerusform>
-            <numerusform>A game with %1 cards needs %2 of your own songs, but only %n are ticked (%3 missing). Add or tick more in the menu Custom vorizi ▸ Settings.</numerusform>
+            <numerusform>A game with %1 cards needs %2 of your own songs, but %n is ticked (%3 missing). Add or tick more in the menu Custom vorizi ▸ Settings.</numerusform>
+            <numerusform>A game with %1 cards needs %2 of your own songs, but %n are ticked (%3 missing). Add or tick more in the menu Custom vorizi ▸ Settings.</numerusform>
         </translation>
     </message>
     <message>
@@ -1398,7 +1406,7 @@ Details: %2</translation>
     </message>
     <message>
         <source>Ve zvětšeném okně, na celé obrazovce nebo na televizi jsou kartičky větší.</source>
-        <translation>In a bigger window, full screen or on a TV, the cards are bigger.</translation>
+        <translation>The cards get bigger in a larger window, in full screen or on a TV.</translation>
     </message>
 </context>
 <context>
