@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Pojmenování hráčů pro následující hru</source>
-        <translation>Pomenovanie hráčov na nasledujúcu hru</translation>
+        <translation>Pomenovanie hráčov pre ďalšiu hru</translation>
     </message>
     <message>
         <source>Adventní, vánoční a velikonoční vorizi je k dispozici pouze v max. 36 kartičkách</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>lodička ze skořápky</source>
-        <translation>lodička zo škrupinky</translation>
+        <translation>lodička z orechovej škrupinky</translation>
     </message>
     <message>
         <source>stromeček</source>
@@ -878,7 +878,7 @@ Podrobnosti: %2</translation>
     </message>
     <message>
         <source>Automaticky označit požadovaný počet fotek (náhodným výběrem) při startu lotara</source>
-        <translation>Automaticky označiť požadovaný počet fotiek (náhodným výberom) pri štarte vorizi</translation>
+        <translation>Automaticky označiť požadovaný počet fotiek (náhodným výberom) pri spustení vorizi</translation>
     </message>
     <message>
         <source>Seznam vlastních obrázků</source>
@@ -918,7 +918,7 @@ Podrobnosti: %2</translation>
     </message>
     <message>
         <source>Automaticky označit požadovaný počet písní (náhodným výběrem) při startu lotara</source>
-        <translation>Automaticky označiť požadovaný počet pesničiek (náhodným výberom) pri štarte vorizi</translation>
+        <translation>Automaticky označiť požadovaný počet pesničiek (náhodným výberom) pri spustení vorizi</translation>
     </message>
     <message>
         <source>Seznam vlastních písní</source>
