@@ -22,14 +22,16 @@ TAnoNe::TAnoNe(QWidget* parent)
     Image1->setAccessibleName(QCoreApplication::translate("Messages", "Otázka"));
 
     Button1 =
-        AddPushButton(QStringLiteral("Button1"), QStringLiteral("&Ano"), QRect(117, 125, 65, 25),
-                      QCoreApplication::translate("Messages", "Ano"));
-    Button2 = AddPushButton(QStringLiteral("Button2"), QStringLiteral("&Ne"),
-                            QRect(189, 125, 65, 25), QCoreApplication::translate("Messages", "Ne"));
+        AddPushButton(QStringLiteral("Button1"), QCoreApplication::translate("Messages", "&Ano"),
+                      QRect(117, 125, 65, 25), QCoreApplication::translate("Messages", "Ano"));
+    Button2 =
+        AddPushButton(QStringLiteral("Button2"), QCoreApplication::translate("Messages", "&Ne"),
+                      QRect(189, 125, 65, 25), QCoreApplication::translate("Messages", "Ne"));
     Panel1 =
-        AddPanelButton(QStringLiteral("Panel1"), QStringLiteral("Ano"), QRect(115, 112, 65, 25));
-    Panel3 =
-        AddPanelButton(QStringLiteral("Panel3"), QStringLiteral("Ne"), QRect(187, 112, 65, 25));
+        AddPanelButton(QStringLiteral("Panel1"), QCoreApplication::translate("Messages", "Ano"),
+                       QRect(115, 112, 65, 25));
+    Panel3 = AddPanelButton(QStringLiteral("Panel3"), QCoreApplication::translate("Messages", "Ne"),
+                            QRect(187, 112, 65, 25));
 
     connect(Button1, &QPushButton::clicked, this, [this] { done(mrYes); });
     connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrYes); });

@@ -42,7 +42,7 @@ TScoreF::TScoreF(QWidget* parent)
 
     Label5 = MakeLabel(Panel, QStringLiteral("Label5"),
                        QCoreApplication::translate("Winners", "Vyhlášení vítězů"), 80, 24, 16);
-    static const std::array<QString, 4> captions = {
+    const std::array<QString, 4> captions = {
         QCoreApplication::translate("Winners", "1. místo: "),
         QCoreApplication::translate("Winners", "2. místo:"),
         QCoreApplication::translate("Winners", "3. místo:"),
