@@ -207,6 +207,14 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>&amp;Ano</source>
+        <translation>&amp;Áno</translation>
+    </message>
+    <message>
+        <source>&amp;Ne</source>
+        <translation>&amp;Nie</translation>
+    </message>
 </context>
 <context>
     <name>Naming</name>
