@@ -63,6 +63,23 @@ int RightOf(const QWidget* widget)
 {
     return widget->x() + widget->width();
 }
+
+// The values stand in a column at kValueLeft, right of the headings. A heading of a longer
+// language than Czech may reach into that column: then the values of the window move right
+// just as far as needed. Czech keeps the designed column.
+void MakeRoomForHeadings(QWidget* panel)
+{
+    int headingsRight = 0;
+    for (const QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->x() == kHeadingLeft && label->width() < kValueLeft - kHeadingLeft + 60)
+            headingsRight = qMax(headingsRight, RightOf(label));
+    const int shift = headingsRight + 2 - kValueLeft;
+    if (shift <= 0)
+        return;
+    for (QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->x() >= kValueLeft)
+            label->move(label->x() + shift, label->y());
+}
 } // namespace
 
 QImage ListenGlyph(int size)
@@ -203,6 +220,13 @@ TAboutF::TAboutF(QWidget* parent)
                            RightOf(Label2) + 8);
     Label22 = Link(Panel2, "Label22", QStringLiteral("vorizi.example.org/vorizi/"),
                    Web::MakerDownloadPage, RightOf(download), top);
+    // A longer word for "download" would push the address out of the window: it then takes the
+    // line below, under the other addresses.
+    if (RightOf(Label22) > Panel2->width() - 8) {
+        download->move(kValueLeft, top + 15);
+        Label22->move(RightOf(download), top + 15);
+    }
+    MakeRoomForHeadings(Panel2);
 
     SpeedButton1 = new QToolButton(Panel2);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));

@@ -279,6 +279,46 @@ QStringList TooWide(const QString& where, QWidget* window)
     return problems;
 }
 
+QString Describe(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return PlainText(label);
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return WithoutMnemonic(button->text());
+    return widget->objectName();
+}
+
+bool ShowsText(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->pixmap().isNull() && !PlainText(label).trimmed().isEmpty();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return !button->text().trimmed().isEmpty();
+    return false;
+}
+
+// Texts that stick out of the widget holding them, or lie over one another.
+QStringList Overlapping(const QString& where, QWidget* window)
+{
+    QStringList problems;
+    QList<QWidget*> texts;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->isVisibleTo(window) && ShowsText(widget))
+            texts << widget;
+    for (QWidget* widget : texts) {
+        const QWidget* parent = widget->parentWidget();
+        if (parent && !parent->rect().contains(widget->geometry()))
+            problems << QStringLiteral("%1: \"%2\" sticks out of its place")
+                            .arg(where, Describe(widget));
+        for (QWidget* other : texts)
+            if (other != widget && other->parentWidget() == parent && widget < other &&
+                widget->geometry().intersects(other->geometry()))
+                problems << QStringLiteral("%1: \"%2\" lies over \"%3\"")
+                                .arg(where, Describe(widget), Describe(other));
+    }
+    return problems;
+}
+
 QImage Background()
 {
     QImage image(500, 400, QImage::Format_RGB32);
@@ -319,6 +359,7 @@ void TestTranslations::everyTextIsTranslated_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << "en";
+    QTest::newRow("Slovak") << "sk";
 }
 
 void TestTranslations::everyTextIsTranslated()
@@ -341,13 +382,14 @@ void TestTranslations::Inspect(const QString& where, QWidget* window, const Cata
         problems_ << CzechLeft(where, TextsOf(window), catalogue);
     problems_ << Clashes(where, DialogCaptions(window));
     problems_ << TooWide(where, window);
+    problems_ << Overlapping(where, window);
 }
 
 void TestTranslations::windows_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    for (const char* language : {"cs", "en"})
+    for (const char* language : {"cs", "en", "sk"})
         for (const char* window :
              {"main window", "settings", "naming people", "naming computer", "themes", "About",
               "song list", "message", "error", "question", "winners", "picture strip", "preview"})
