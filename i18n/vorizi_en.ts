@@ -840,6 +840,10 @@ Details: %2</translation>
         <translation>Seconds each song plays</translation>
     </message>
     <message>
+        <source>sekund</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
         <source>Počet a rozmístění zvukových kartiček</source>
         <translation>Number and layout of sound cards</translation>
     </message>

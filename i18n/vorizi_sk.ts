@@ -841,6 +841,10 @@ Podrobnosti: %2</translation>
         <translation>Koľko sekúnd prehrávať pesničky</translation>
     </message>
     <message>
+        <source>sekund</source>
+        <translation>sekúnd</translation>
+    </message>
+    <message>
         <source>Počet a rozmístění zvukových kartiček</source>
         <translation>Počet a rozmiestnenie zvukových kartičiek</translation>
     </message>

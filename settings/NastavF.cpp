@@ -493,7 +493,7 @@ void TNastavPrgF::BuildTop(QWidget* top)
         NumberBox(GroupBox2, QStringLiteral("seDelkaObr"), 1, 30,
                   QCoreApplication::translate("Settings", "Otočené obrázky nechat ležet sekund"));
     seDelkaObr->setGeometry(Label2->geometry().right() + 4, 42, 48, 22);
-    Label3 = Label(GroupBox2, QStringLiteral("Label3"), QStringLiteral("sekund"),
+    Label3 = Label(GroupBox2, QStringLiteral("Label3"), QCoreApplication::translate("Settings", "sekund"),
                    seDelkaObr->geometry().right() + 6, 45);
     Label2->setBuddy(seDelkaObr);
     Label4 = Label(GroupBox2, QStringLiteral("Label4"),
@@ -517,7 +517,7 @@ void TNastavPrgF::BuildTop(QWidget* top)
     seDelkaAudio = NumberBox(GroupBox2, QStringLiteral("seDelkaAudio"), 2, 30,
                              QCoreApplication::translate("Settings", "Písničky přehrávat sekund"));
     seDelkaAudio->setGeometry(Label5->geometry().right() + 4, 116, 48, 22);
-    Label6 = Label(GroupBox2, QStringLiteral("Label6"), QStringLiteral("sekund"),
+    Label6 = Label(GroupBox2, QStringLiteral("Label6"), QCoreApplication::translate("Settings", "sekund"),
                    seDelkaAudio->geometry().right() + 6, 119);
     Label5->setBuddy(seDelkaAudio);
     Label7 = Label(GroupBox2, QStringLiteral("Label7"),
