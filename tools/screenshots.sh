@@ -55,5 +55,8 @@ done
 TMPDIR="$work" xvfb-run -a -s "-screen 0 ${screen}x24" \
     "$build/tools/vorizi-shots" "$PWD/$out"
 [ -z "$scale" ] || exit 0
+# The main window and the settings dialog in English.
+TMPDIR="$work" xvfb-run -a -s "-screen 0 ${screen}x24" \
+    "$build/tools/vorizi-shots" "$PWD/$out" --lang en
 # The start of a game played with the keyboard and the mouse, as the x11 test plays it.
 bash tests/x11/play_12_cards.sh "$build/vorizi" "$PWD/docs/game-12-cards.png"

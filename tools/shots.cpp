@@ -1,9 +1,13 @@
 // vorizi-shots: screenshots of the game in play for docs/, taken from the real main window in
 // a real X server (run by tools/screenshots.sh under xvfb-run).
-// Usage: vorizi-shots OUTPUT-FOLDER
+// Usage: vorizi-shots OUTPUT-FOLDER [--lang en|sk]
+// With --lang only the main window and the settings dialog, in that language:
+// main-window-LANG.png and settings-LANG.png.
 #include "app/Lot.h"
 #include "dialogs/About.h"
 #include "platform/Folders.h"
+#include "platform/Language.h"
+#include "settings/NastavF.h"
 
 #include "platform/Shell.h"
 
@@ -49,6 +53,33 @@ void SaveNextModal(const QString& path)
         modal->close();
     });
 }
+// The main window with a game of three under way, and the settings dialog, in a language.
+int ShootLanguage(const QString& out, const QString& language)
+{
+    // The translations lie beside the program, one folder above this one.
+    if (!InstallLanguage(language, QCoreApplication::applicationDirPath() + "/..")) {
+        std::fprintf(stderr, "no translation vorizi_%s.qm beside the program\n",
+                     qPrintable(language));
+        return 1;
+    }
+    TLotF window;
+    window.show();
+    window.PictureGame = true;
+    window.PictureSet = 0;
+    window.PlayerCount = 3;
+    window.PlayerName = {QString(), QStringLiteral("Annie"), QStringLiteral("Tom"),
+                         QStringLiteral("Grandma"), QString()};
+    window.DealBoard(2, true); // 20 cards
+    auto [a, b] = TwoDifferentCards(window);
+    window.Image1Click(window.CardImage[size_t(a)]);
+    window.Image1Click(window.CardImage[size_t(b)]);
+    window.Timer2Karta->SetEnabled(false);
+    Save(window, out + QStringLiteral("/main-window-%1.png").arg(language));
+    window.Timer2KartaTimer();
+    SaveNextModal(out + QStringLiteral("/settings-%1.png").arg(language));
+    ShowSettings(window.Image1->Picture());
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,6 +93,8 @@ int main(int argc, char** argv)
     const QString out = QString::fromLocal8Bit(argv[1]);
     QTemporaryDir program; // no settings of anybody's: theme 1, the children's set
     SetProgramFolderForTests(program.path());
+    if (argc >= 4 && QString::fromLocal8Bit(argv[2]) == QLatin1String("--lang"))
+        return ShootLanguage(out, QString::fromLocal8Bit(argv[3]));
 
     TLotF window;
     window.show();
