@@ -14,6 +14,8 @@
 #include "settings/NastHraceAkt.h"
 #include "settings/NastavF.h"
 #include "settings/Preview.h"
+#include "platform/Folders.h"
+#include "support/FileBytes.h"
 #include "support/ModalDriver.h"
 #include "support/TestFolders.h"
 
@@ -341,6 +343,7 @@ private slots:
     void everyTextIsTranslated();
     void windows_data();
     void windows();
+    void storedSettingsDoNotDependOnTheLanguage();
     void cleanup();
 
 private:
@@ -485,6 +488,36 @@ void TestTranslations::windows()
         ShowPreview(120, 90, Background());
     }
     QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
+}
+
+// The settings file is shared by everybody who plays on the machine, whatever language each
+// of them speaks: the same choices in any language store the same bytes.
+void TestTranslations::storedSettingsDoNotDependOnTheLanguage()
+{
+    QByteArray czech;
+    for (const char* language : {"cs", "en", "sk"}) {
+        const TestFolders folders;
+        QVERIFY(InstallLanguage(QString::fromLatin1(language), ProgramFolderOfBuild()));
+        OnNextModal([](QWidget* dialog) { Press(dialog, QStringLiteral("Button1")); });
+        QCOMPARE(ShowSettings(Background()), 1);
+        int players = 2;
+        int set = 1;
+        std::array<QString, 5> names = {QString(), QStringLiteral("Anna"),
+                                        QStringLiteral("Petr"), QString(), QString()};
+        for (const bool computer : {false, true}) {
+            OnNextModal([](QWidget* dialog) { Press(dialog, QStringLiteral("Panel2")); });
+            QVERIFY(ShowPlayerNaming(Background(), 12, players, computer, true, set, names));
+        }
+        const QByteArray stored = ReadBytes(ConfigFilePath());
+        QVERIFY(!stored.isEmpty());
+        if (czech.isEmpty())
+            czech = stored;
+        else
+            QVERIFY2(stored == czech, qPrintable(QStringLiteral("%1 stored:\n%2\nCzech stored:\n%3")
+                                                     .arg(QLatin1String(language),
+                                                          QString::fromLatin1(stored),
+                                                          QString::fromLatin1(czech))));
+    }
 }
 
 QTEST_MAIN(TestTranslations)
