@@ -11,10 +11,12 @@
 
 #include "platform/Shell.h"
 
+#include <array>
+
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QCursor>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -53,6 +55,17 @@ void SaveNextModal(const QString& path)
         modal->close();
     });
 }
+// Shows the window with a picture game of three people dealt in the given layout.
+void DealForThree(TLotF& window, const std::array<QString, 3>& names, int layout)
+{
+    window.show();
+    window.PictureGame = true;
+    window.PictureSet = 0;
+    window.PlayerCount = 3;
+    window.PlayerName = {QString(), names[0], names[1], names[2], QString()};
+    window.DealBoard(layout, true);
+}
+
 // The main window with a game of three under way, and the settings dialog, in a language.
 int ShootLanguage(const QString& out, const QString& language)
 {
@@ -63,13 +76,9 @@ int ShootLanguage(const QString& out, const QString& language)
         return 1;
     }
     TLotF window;
-    window.show();
-    window.PictureGame = true;
-    window.PictureSet = 0;
-    window.PlayerCount = 3;
-    window.PlayerName = {QString(), QStringLiteral("Annie"), QStringLiteral("Tom"),
-                         QStringLiteral("Grandma"), QString()};
-    window.DealBoard(2, true); // 20 cards
+    DealForThree(window,
+                 {QStringLiteral("Annie"), QStringLiteral("Tom"), QStringLiteral("Grandma")},
+                 2); // 20 cards
     auto [a, b] = TwoDifferentCards(window);
     window.Image1Click(window.CardImage[size_t(a)]);
     window.Image1Click(window.CardImage[size_t(b)]);
@@ -97,13 +106,9 @@ int main(int argc, char** argv)
         return ShootLanguage(out, QString::fromLocal8Bit(argv[3]));
 
     TLotF window;
-    window.show();
-    window.PictureGame = true;
-    window.PictureSet = 0;
-    window.PlayerCount = 3;
-    window.PlayerName = {QString(), QStringLiteral("Anička"), QStringLiteral("Tonda"),
-                         QStringLiteral("Babička"), QString()};
-    window.DealBoard(4, true); // 36 cards
+    DealForThree(window,
+                 {QStringLiteral("Anička"), QStringLiteral("Tonda"), QStringLiteral("Babička")},
+                 4); // 36 cards
     // Anička finds a pair, misses; Tonda turns two cards that wait to be evaluated.
     for (int i = 1; i <= window.CardCount; ++i)
         for (int j = i + 1; j <= window.CardCount; ++j)
@@ -133,8 +138,8 @@ int main(int argc, char** argv)
         big.PictureGame = true;
         big.PictureSet = 2; // Christmas
         big.PlayerCount = 2;
-        big.PlayerName = {QString(), QStringLiteral("Anička"), QStringLiteral("Dědeček"),
-                          QString(), QString()};
+        big.PlayerName = {QString(), QStringLiteral("Anička"), QStringLiteral("Dědeček"), QString(),
+                          QString()};
         big.DealBoard(4, true);
         auto [e, f] = TwoDifferentCards(big);
         big.Image1Click(big.CardImage[size_t(e)]);
