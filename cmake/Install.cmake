@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the game: one program folder with everything the program finds beside itself
 # (songs, manual), a launcher on the PATH, and the desktop's menu entry, icon and metadata.
 include(GNUInstallDirs)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built game into a fresh prefix and checks it the way a family would meet it:
 # the launcher starts the game from another folder, with its songs and manual beside it; the
 # desktop metadata validates; the Debian package names its Qt and SDL dependencies; and when
