@@ -268,7 +268,9 @@ QAction* TLotF::LayoutAction(const QString& name) const
 void TLotF::FormCreate()
 {
     BoardBuilt = false;
-    ProgramFolder = ::ProgramFolder();
+    // The built-in songs and the manual: beside the program, or in the shared folder of an
+    // installed game.
+    ProgramFolder = GameFilesFolder();
     SetApplicationHelpFile(UserManualPath(ProgramFolder));
     WorkingFolder = std::make_unique<TWorkingFolder>();
     TempFolder = WorkingFolder->Path();

@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     TTerminationSignals termination;
     NameApplication();
     // Before any window is made: every text is translated as its widget is built.
-    InstallLanguage(ChooseLanguage(QCoreApplication::arguments()), ProgramFolder());
+    InstallLanguage(ChooseLanguage(QCoreApplication::arguments()), GameFilesFolder());
     TLotF window;
     window.show();
     return ExecMainWindow(window, termination);

@@ -63,7 +63,7 @@ QStringList BuiltInSongTitles()
 
 QString BuiltInSongPath(int number)
 {
-    return ResolvePathIgnoringCase(ProgramFolder() + QStringLiteral("audio/A%1.mp3").arg(number));
+    return ResolvePathIgnoringCase(GameFilesFolder() + QStringLiteral("audio/A%1.mp3").arg(number));
 }
 
 namespace {

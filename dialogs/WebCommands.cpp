@@ -38,7 +38,7 @@ QString ManualFileNameFor(const QString& programFolder, const QString& language)
 QString UserManualPath(const QString& programFolder)
 {
     // A relative path would be looked up in the working folder, which is anywhere.
-    QString folder = programFolder.isEmpty() ? ProgramFolder() : programFolder;
+    QString folder = programFolder.isEmpty() ? GameFilesFolder() : programFolder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder + ManualFileNameFor(folder, CurrentLanguage());

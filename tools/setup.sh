@@ -11,7 +11,7 @@ packages=(
     libsqlite3-dev libjpeg62-turbo-dev libsdl2-mixer-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth x11-utils xdotool imagemagick
-    appstream desktop-file-utils dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file lintian reuse man-db groff-base binutils
     python3-numpy python3-pil lame
     clang-14 libclang-rt-14-dev
 )
