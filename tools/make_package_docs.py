@@ -10,7 +10,7 @@ OUT-FOLDER/man/cs/vorizi.6[.gz].
 
 The release's date and notes come from the newest <release> of the AppStream metadata, which
 must name VERSION; the copyright file is .reuse/dep5 with the program's own code added and
-the licence texts of LICENSES/.
+the licence texts of LICENSES/; its first paragraph, Files: *, is the program's own code.
 """
 import email.utils
 import datetime
@@ -109,11 +109,8 @@ def Copyright(source):
     for paragraph in files:
         match = re.search(r"^License: (.*)$", paragraph, re.M)
         used.update(name for name in re.split(r" (?:and|or) ", match.group(1)))
-    own = ("Files: *\n"
-           f"Copyright: 2026 {MAINTAINER}\n"
-           "License: GPL-3.0-or-later\n"
-           "Comment: The program, its translations and everything that builds it.")
-    used.add("GPL-3.0-or-later")
+    if not files or not files[0].startswith("Files: *\n"):
+        sys.exit(".reuse/dep5: the first paragraph must be Files: *, the program's own code")
     licences = []
     for name in sorted(used):
         if name in COMMON_LICENCES:
@@ -122,7 +119,7 @@ def Copyright(source):
             with open(os.path.join(source, "LICENSES", name + ".txt"), encoding="utf-8") as f:
                 text = f.read()
         licences.append(f"License: {name}\n{Indented(text)}")
-    return "\n\n".join([header, own] + files + licences) + "\n"
+    return "\n\n".join([header] + files + licences) + "\n"
 
 
 def WriteGzip(path, text):
@@ -141,9 +138,10 @@ def main(argv):
     if release.version != version:
         sys.exit(f"{METAINFO}: the newest release is {release.version}, the build makes "
                  f"{version}: add a <release> for it")
+    copyright = Copyright(source)  # before anything is written: a fault leaves no half files
     os.makedirs(os.path.join(out, "man", "cs"), exist_ok=True)
     with open(os.path.join(out, "copyright"), "w", encoding="utf-8") as f:
-        f.write(Copyright(source))
+        f.write(copyright)
     WriteGzip(os.path.join(out, "changelog.gz"), Changelog(release))
     for language, page in (("en", "vorizi.6"), ("cs", os.path.join("cs", "vorizi.6"))):
         text = make_manpage.Render(language, version, release.date)

@@ -34,6 +34,10 @@ METAINFO = """<?xml version="1.0" encoding="UTF-8"?>
 DEP5 = """Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: vorizi
 
+Files: *
+Copyright: 2026 Somebody
+License: GPL-3.0-or-later
+
 Files: assets/pictures/*
 Copyright: 2026 Somebody
 License: CC-BY-SA-4.0 AND Apache-2.0
@@ -47,10 +51,10 @@ License: CC0-1.0
 CC_TEXT = "Attribution-ShareAlike 4.0 International\n\n\tindented line\nlast line\n"
 
 
-def make_tree(root, version="3.1"):
+def make_tree(root, version="3.1", dep5=DEP5):
     files = {
         "packaging/org.example.vorizi.metainfo.xml": METAINFO,
-        ".reuse/dep5": DEP5,
+        ".reuse/dep5": dep5,
         "LICENSES/CC-BY-SA-4.0.txt": CC_TEXT,
     }
     for name, text in files.items():
@@ -76,6 +80,13 @@ class PackageDocs(unittest.TestCase):
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("the newest release is 3.1, the build makes 3.2", result.stderr)
         self.assertFalse((out / "changelog.gz").exists())
+
+    def test_a_list_that_does_not_start_with_the_code_is_refused(self):
+        dep5 = DEP5.replace("Files: *\nCopyright: 2026 Somebody\nLicense: GPL-3.0-or-later\n\n", "")
+        result, out = make_tree(self.root, dep5=dep5)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("the first paragraph must be Files: *", result.stderr)
+        self.assertFalse((out / "copyright").exists())
 
     def test_changelog_entry_of_the_newest_release(self):
         result, out = make_tree(self.root)
