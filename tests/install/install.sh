@@ -115,7 +115,9 @@ if [ -n "$deb" ]; then
     touch "$root/var/lib/dpkg/status"
     force=(--force-depends)
     [ "$(id -u)" -eq 0 ] || force+=(--force-not-root)
-    dpkg --root="$root" --log=/dev/null "${force[@]}" -i "$deb" >"$work/dpkg.log" 2>&1 ||
+    # dpkg looks for ldconfig and start-stop-daemon on the PATH, which may lack the sbin folders.
+    PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin" \
+        dpkg --root="$root" --log=/dev/null "${force[@]}" -i "$deb" >"$work/dpkg.log" 2>&1 ||
         { cat "$work/dpkg.log"; fail "dpkg could not install the package"; }
     dpkg --root="$root" -L vorizi | grep -qx /usr/games/vorizi || fail "dpkg does not list /usr/games/vorizi"
 fi
