@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Lot.h"
 
 #include "app/func.h"
@@ -266,7 +268,9 @@ QAction* TLotF::LayoutAction(const QString& name) const
 void TLotF::FormCreate()
 {
     BoardBuilt = false;
-    ProgramFolder = ::ProgramFolder();
+    // The built-in songs and the manual: beside the program, or in the shared folder of an
+    // installed game.
+    ProgramFolder = GameFilesFolder();
     SetApplicationHelpFile(UserManualPath(ProgramFolder));
     WorkingFolder = std::make_unique<TWorkingFolder>();
     TempFolder = WorkingFolder->Path();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's game commands: the 32 layout items of the picture and sound menus, the
 // configuration they reload first, and "Konec".
 #include "app/Lot.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer opponent in the window: the timers that pace its turn, and the cards it turns.
 // How each level chooses its cards lives in game/Computer, away from the widgets.
 #include "app/Lot.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's game: dealing a board, the badges, the turn of two cards and its
 // evaluation, and the end of a game.
 #include "app/Lot.h"

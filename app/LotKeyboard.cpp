@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse, and what a screen reader says about the board: the arrow keys move
 // over the cards still on the board, Space or Enter turns the card as a click does; a
 // face-down card is told only by its row and column.

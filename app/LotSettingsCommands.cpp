@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that work with the settings: "Nová hra" plays a game with the
 // media the settings chose, "Nastavení" opens the settings dialog.
 #include "app/Lot.h"

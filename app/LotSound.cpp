@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's sound cards: which song a card plays, playing its excerpt, stopping it.
 #include "app/Lot.h"
 

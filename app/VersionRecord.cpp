@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program file's own version record, read back by FileVersionString.
 #include "Version.h"
 #include "platform/FileVersion.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Lot.h"
 #include "app/func.h"
 #include "platform/Folders.h"
@@ -13,7 +15,7 @@ int main(int argc, char** argv)
     TTerminationSignals termination;
     NameApplication();
     // Before any window is made: every text is translated as its widget is built.
-    InstallLanguage(ChooseLanguage(QCoreApplication::arguments()), ProgramFolder());
+    InstallLanguage(ChooseLanguage(QCoreApplication::arguments()), GameFilesFolder());
     TLotF window;
     window.show();
     return ExecMainWindow(window, termination);

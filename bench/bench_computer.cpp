@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A simulation of games against the computer: the real strategies and table store, a scripted
 // human with a fixed memory, and the timers replaced by direct calls of their handlers.
 #include "Figures.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of play: dealing a board, and what a person waits for when turning a card: from the
 // click until its face is painted.
 #include "Figures.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: 2,000 complete games through the real handlers, every layout, people and each
 // computer level, picture and sound games (the dummy sound driver plays the songs). Nothing
 // may grow from game to game and no error may be shown.

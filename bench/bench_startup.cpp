@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up figures: the whole program from process start to an idle window, beside a bare Qt
 // window showing one background picture; the parts of start-up; decoding the artwork.
 #include "Figures.h"

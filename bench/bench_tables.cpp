@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table store figures: every statement the computer opponent sends, made by the functions the
 // game makes them with, on a full board halfway through a game; and a deal's emptying and
 // refilling of the board table. Each beside the same work over a plain vector.

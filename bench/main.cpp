@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vorizi-bench: prints the game's performance figures (medians of repeated runs, and the
 // maximum or 99th percentile where a person would feel the slowest).
 // Usage: vorizi-bench [group...]   with no group every group runs.

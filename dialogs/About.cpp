@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/About.h"
 
 #include "dialogs/DialogParts.h"
@@ -173,7 +175,7 @@ TAboutF::TAboutF(QWidget* parent)
     Value(Panel2, QCoreApplication::translate("About", " a vlastní kresba"), top, RightOf(Label20));
 
     // The licence of the emoji artwork asks for this notice, word for word.
-    top += step + 3;
+    top += step;
     auto* notice = new QLabel(
         QCoreApplication::translate(
             "About", "Obrázky karet používají emoji Noto Color Emoji, © 2013–2017 Google Inc., "
@@ -187,12 +189,20 @@ TAboutF::TAboutF(QWidget* parent)
     SetTextColor(notice, Qt::white);
     notice->setGeometry(kHeadingLeft, top, 484, 40);
     top += notice->heightForWidth(notice->width()) + 4;
+    // The game is free software; its own pictures, songs and manual are free culture.
+    auto* licence = Value(Panel2,
+                          QCoreApplication::translate(
+                              "About", "Licence: program GNU GPL 3 nebo novější, obrázky, písně a "
+                                       "návod CC BY-SA 4.0"),
+                          top, kHeadingLeft);
+    licence->setObjectName(QStringLiteral("lblLicence"));
+    top += 15;
     Value(Panel2, QCoreApplication::translate("About", "Licence obrázků emoji: "), top,
           kHeadingLeft);
     Label21 = Link(Panel2, "Label21", QStringLiteral("Apache License 2.0"), Web::ApacheLicencePage,
                    kValueLeft, top);
 
-    top += step + 6;
+    top += step;
     const int songsTop = top;
     Heading(Panel2, QCoreApplication::translate("About", "Písně pro audio vorizi: "), top);
     Value(Panel2, QCoreApplication::translate("About", "lidové písně (volné dílo),"), top);
@@ -205,11 +215,11 @@ TAboutF::TAboutF(QWidget* parent)
     Label24 = Link(Panel2, "Label24", QStringLiteral("dudlanci.example.org/web/pisnicky"),
                    Web::BandSongsPage, kValueLeft, top);
 
-    top += step + 4;
+    top += step + 1;
     Heading(Panel2, QCoreApplication::translate("About", "Testování hry: "), top);
     Value(Panel2, QCoreApplication::translate("About", "rodiče a děti, kteří hru hráli"), top);
 
-    top += step + 4;
+    top += step + 1;
     Heading(Panel2, QCoreApplication::translate("About", "E-mail:"), top);
     Label12 = Link(Panel2, "Label12", Web::MakerEmail, MakerMailAddress(), kValueLeft, top);
 

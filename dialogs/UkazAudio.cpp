@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/UkazAudio.h"
 
 #include "dialogs/DialogParts.h"
@@ -61,7 +63,7 @@ QStringList BuiltInSongTitles()
 
 QString BuiltInSongPath(int number)
 {
-    return ResolvePathIgnoringCase(ProgramFolder() + QStringLiteral("audio/A%1.mp3").arg(number));
+    return ResolvePathIgnoringCase(GameFilesFolder() + QStringLiteral("audio/A%1.mp3").arg(number));
 }
 
 namespace {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/WebCommands.h"
 
 #include "platform/FileVersion.h"
@@ -36,7 +38,7 @@ QString ManualFileNameFor(const QString& programFolder, const QString& language)
 QString UserManualPath(const QString& programFolder)
 {
     // A relative path would be looked up in the working folder, which is anywhere.
-    QString folder = programFolder.isEmpty() ? ProgramFolder() : programFolder;
+    QString folder = programFolder.isEmpty() ? GameFilesFolder() : programFolder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder + ManualFileNameFor(folder, CurrentLanguage());

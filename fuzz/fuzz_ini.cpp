@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reader of vorizi.ini, a file the family may edit by hand: any bytes must read
 // without a crash, and a key the game writes must read back as written.
 #include "FuzzSupport.h"

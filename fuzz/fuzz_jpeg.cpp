@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the loader of the family's own pictures: any file chosen in the settings dialog must
 // either give a picture or a VoriziError, never a crash or a hang.
 #include "FuzzSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the table store with what reaches it from outside: filter texts, the computer
 // opponent's statements with any numbers in them, and table files someone else may have
 // damaged (pisne.dat is the family's own). Everything must work or raise a VoriziError.

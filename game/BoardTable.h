@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the board table: one per card, with its pair, who turned it last, how often it
 // was turned and whether its pair is found. The computer's levels read them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the computer chooses its two cards at each level. Levels 1 to 3 remember only what the
 // board table says was turned, through the statements of game/Strategies; level 4 cheats by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of a game without a window: which pair each card belongs to, which cards are face
 // up or found, whose turn it is, the scores. The window turns cards through these operations

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game's draws get their seeds. The game seeds its generator afresh from the clock
 // before a deal and before every card the computer draws; a test sets a fixed source instead,

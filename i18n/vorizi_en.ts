@@ -68,6 +68,10 @@
         <translation>The card pictures use emoji from Noto Color Emoji, © 2013–2017 Google Inc., Apache License 2.0 (https://www.apache.org/licenses/LICENSE-2.0). Some of the emoji have been changed (recoloured, made smaller, combined with drawings).</translation>
     </message>
     <message>
+        <source>Licence: program GNU GPL 3 nebo novější, obrázky, písně a návod CC BY-SA 4.0</source>
+        <translation>Licence: program GNU GPL 3 or later, pictures, songs and manual CC BY-SA 4.0</translation>
+    </message>
+    <message>
         <source>Licence obrázků emoji: </source>
         <translation>Emoji picture licence: </translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>Obrázky na kartičkách používajú emoji Noto Color Emoji, © 2013–2017 Google Inc., licencia Apache 2.0 (https://www.apache.org/licenses/LICENSE-2.0). Niektoré emoji sú upravené (prefarbené, zmenšené, zložené s kresbou).</translation>
     </message>
     <message>
+        <source>Licence: program GNU GPL 3 nebo novější, obrázky, písně a návod CC BY-SA 4.0</source>
+        <translation>Licencia: program GNU GPL 3 alebo novšia, obrázky, piesne a návod CC BY-SA 4.0</translation>
+    </message>
+    <message>
         <source>Licence obrázků emoji: </source>
         <translation>Licencia obrázkov emoji: </translation>
     </message>

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Folders.h"
+
+#include "InstallLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <unistd.h>
 
 namespace {
@@ -32,9 +37,30 @@ QString ProgramFolder()
     return WithSlash(QCoreApplication::applicationDirPath());
 }
 
+QString GameFilesFolderFor(const QString& programFolder)
+{
+    // The manual is the one file every copy of the game carries.
+    const QString marker = QStringLiteral("vorizi.html");
+    const QString program = WithSlash(programFolder);
+    if (QFileInfo::exists(program + marker))
+        return program;
+    const QString installed =
+        WithSlash(QDir::cleanPath(program + QStringLiteral(VORIZI_GAME_FILES_FROM_PROGRAM)));
+    if (QFileInfo::exists(installed + marker))
+        return installed;
+    return program;
+}
+
+QString GameFilesFolder()
+{
+    return GameFilesFolderFor(ProgramFolder());
+}
+
 namespace {
 // Where the settings and the media lists live: beside the program while its folder can be
-// written (a build, a portable copy), else in the user's XDG folders (a system install).
+// written (a build, a portable copy), else in the user's XDG folders (a system install). An
+// installed game keeps them in the XDG folders even for root, who could write to /usr/games:
+// the system's folders are no place for one user's settings.
 struct Places {
     QString program;
     QString config;
@@ -55,7 +81,8 @@ const Places& Decided()
     const QString program = ProgramFolder();
     if (places.program != program) { // decided once, again only when a test moves the folder
         places.program = program;
-        if (::access(QFile::encodeName(program).constData(), W_OK) == 0) {
+        const bool installed = GameFilesFolderFor(program) != program;
+        if (!installed && ::access(QFile::encodeName(program).constData(), W_OK) == 0) {
             places.config = places.data = program;
         } else {
             places.config = XdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config"));

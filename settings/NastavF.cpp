@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/NastavF.h"
 
 #include "dialogs/DialogParts.h"
@@ -349,8 +351,8 @@ TNastavPrgF::TNastavPrgF(QWidget* parent) : TModalDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(DialogFont());
-    // The manual opened by "Pomoc" lies beside the program.
-    SetApplicationHelpFile(UserManualPath(ProgramFolder()));
+    // The manual opened by "Pomoc" lies with the game's other files.
+    SetApplicationHelpFile(UserManualPath(GameFilesFolder()));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cases of the modal-dialog helper that fail on purpose. Not a test of its own:
 // test_modal_driver runs this program and reads which case failed, where and why.
 #include "support/ModalDriver.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file in one step: the settings file and the new table files go through it, so a
 // failed write must leave the old file and no passing file behind.
 #include "platform/AtomicFile.h"

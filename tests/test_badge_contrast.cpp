@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names and counts on the score badges must be readable on every theme's badge pictures.
 #include "app/Lot.h"
 #include "look/frmGrafika.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's size: the designed one by default, grown with the window when the family asks
 // for it, zoomed like a web page, and shrunk on a screen too small for the designed board.
 #include "app/Lot.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer opponent in the window: the statements it sends, its turn through the timers,
 // and whole games against it through the real handlers. How each level chooses its cards is
 // tested without a window in test_game_rules.

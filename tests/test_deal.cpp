@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dealing a board: the grid, the pair numbers, the board table and the badges after a deal.
 #include "app/Lot.h"
 #include "app/func.h"

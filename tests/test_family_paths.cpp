@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paths a family takes besides the happy one: a cancelled "Nová hra", pictures that cannot
 // be shown, a damaged list table, two copies of the game at once.
 #include "app/Lot.h"

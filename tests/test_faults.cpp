@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile conditions: no sound device, a song that is no song, a disk that refuses writes
 // midway, the board table deleted during a game, no working folder, a gigantic picture.
 #include "app/Lot.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules without a window: the deal, a turn of two cards, and the computer's choices at each
 // level on boards laid out by hand. Only the board table needs a folder.
 #include "game/BoardTable.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help menu: every command first ends a song excerpt, then hands its target to the shell.
 #include "app/Lot.h"
 #include "dialogs/WebCommands.h"

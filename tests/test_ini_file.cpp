@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI file: how the game reads and writes vorizi.ini, byte for byte.
 #include "platform/Error.h"
 #include "platform/IniFile.h"

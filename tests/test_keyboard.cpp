@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard alone, and what a screen reader learns about the board.
 #include "app/Lot.h"
 #include "look/PictureSets.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the game speaks: chosen from the command line and the desktop's locale, loaded
 // before the windows, and the manual that goes with it.
 #include "dialogs/WebCommands.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computer levels and their names, layouts and the seasonal picture set.
 #include "game/Layouts.h"
 #include "settings/Levels.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built-in pictures, their decoding, the themes and the theme dialog.
 #include "app/Lot.h"
 #include "look/Jpeg.h"

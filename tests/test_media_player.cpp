@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media player plays real songs through SDL2_mixer; with no sound device it stays silent.
 #include "platform/Error.h"
 #include "platform/MediaPlayer.h"

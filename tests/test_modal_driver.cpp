@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal-dialog helper of the tests: which dialog an arming takes, and that a failure in or
 // around a dialog lands in the test that armed it and ends the dialog instead of leaving it open.
 #include "support/ModalDriver.h"

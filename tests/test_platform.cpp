@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer: folders, paths, the program's version, the shell and the error guard.
 #include "platform/Error.h"
 #include "platform/ErrorGuard.h"
@@ -58,6 +60,8 @@ private slots:
     void tempFolderFallsBackWhenItCannotBeMade();
     void programFolderSeamDecidesConfigAndData();
     void readOnlyProgramFolderUsesXdgFolders();
+    void gameFilesAndSettingsOfEachLayout_data();
+    void gameFilesAndSettingsOfEachLayout();
     void resolvesPathsIgnoringCase_data();
     void resolvesPathsIgnoringCase();
     void fileVersion_data();
@@ -127,6 +131,55 @@ void TestPlatform::readOnlyProgramFolderUsesXdgFolders()
     } catch (const VoriziError& error) {
         QCOMPARE(error.Text(), QStringLiteral("Unable to write to ") + ini);
     }
+    SetProgramFolderForTests(QString());
+    oldConfig.isEmpty() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    oldData.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", oldData);
+}
+
+void TestPlatform::gameFilesAndSettingsOfEachLayout_data()
+{
+    // Files laid out under a root folder; the program file lies in root/games/.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("gameFiles"); // expected, under the root
+    QTest::addColumn<bool>("settingsBeside"); // settings and lists beside the program
+    QTest::newRow("a build or portable copy: the manual beside the program")
+        << QStringList{QStringLiteral("games/vorizi.html"),
+                       QStringLiteral("share/games/vorizi/vorizi.html")}
+        << QStringLiteral("games/") << true;
+    QTest::newRow("installed: the manual in share/games/vorizi")
+        << QStringList{QStringLiteral("share/games/vorizi/vorizi.html"),
+                       QStringLiteral("share/games/vorizi/audio/A1.mp3")}
+        << QStringLiteral("share/games/vorizi/") << false;
+    QTest::newRow("a shared folder without the manual is not the game's")
+        << QStringList{QStringLiteral("share/games/vorizi/audio/A1.mp3")}
+        << QStringLiteral("games/") << true;
+    QTest::newRow("no manual anywhere") << QStringList{} << QStringLiteral("games/") << true;
+}
+
+void TestPlatform::gameFilesAndSettingsOfEachLayout()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, gameFiles);
+    QFETCH(bool, settingsBeside);
+    QTemporaryDir root;
+    const QString top = root.path() + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(top + QStringLiteral("games")));
+    for (const QString& file : files)
+        Touch(top + file);
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", (top + QStringLiteral("home/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (top + QStringLiteral("home/data")).toLocal8Bit());
+    // The program folder can be written (root could write to /usr/games): an installed game
+    // still keeps one user's settings in that user's folders.
+    SetProgramFolderForTests(top + QStringLiteral("games"));
+    QCOMPARE(GameFilesFolder(), top + gameFiles);
+    QCOMPARE(GameFilesFolderFor(top + QStringLiteral("games")), top + gameFiles);
+    QCOMPARE(ConfigFilePath(), settingsBeside
+                                   ? top + QStringLiteral("games/vorizi.ini")
+                                   : top + QStringLiteral("home/config/vorizi/vorizi.ini"));
+    QCOMPARE(DataFolder(), settingsBeside ? top + QStringLiteral("games/")
+                                          : top + QStringLiteral("home/data/vorizi/"));
     SetProgramFolderForTests(QString());
     oldConfig.isEmpty() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
     oldData.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", oldData);

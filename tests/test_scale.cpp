@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures on a screen that scales the desktop: this program runs with QT_SCALE_FACTOR=2 (set
 // by tests/CMakeLists.txt), so every window has a device pixel ratio of 2.
 #include "app/Lot.h"

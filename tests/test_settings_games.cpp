@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Nová hra" with the family's own pictures and songs, and "Nastavení" during a game.
 #include "app/Lot.h"
 #include "settings/MediaLists.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of vorizi.ini's keys: every key's section and name, and the default of every place
 // that reads it, as the settings files of the family's computers have them.
 #include "config/SettingsKeys.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A netbook's screen of 1024 x 600: the window fits, every card of the largest board is on
 // it, and every dialog fits with its buttons within reach.
 #include "app/Lot.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM and SIGINT (a desktop's logout, Ctrl+C) end the game as closing its window does,
 // whatever it is doing: idle, playing a song, after a song, with a modal dialog open. The
 // game runs in a child process (this program started once more with "--child"), because a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-shot timer that paces every turn.
 #include "platform/Error.h"
 #include "platform/ErrorGuard.h"

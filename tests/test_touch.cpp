@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with a finger: a tap on a card, a badge or a dialog's panel button counts once, on a
 // touch screen whose taps also come as mouse events and on one whose taps do not.
 #include "app/Lot.h"

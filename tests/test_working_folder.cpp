@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working folders of running copies: private to their user, one for each copy, tidied up.
 #include "platform/Error.h"
 #include "platform/WorkingFolder.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a source folder of the game reaches into a folder above it.
 
 The folders are libraries stacked on one another:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of fuzz/ with clang in build-fuzz/ and runs each for a short
 # while (default 20 s) from a copy of its seed corpus; fails when a target finds a crash.
 # Usage: tools/fuzz.sh [seconds per target]

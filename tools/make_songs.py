@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders the ten built-in songs of Rodinné vorizi to assets/audio/A1.mp3 ... A10.mp3.
 
 Run with Debian's interpreter, which has numpy:

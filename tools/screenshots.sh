@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots for docs/: the real program in a virtual X server, once in each of the six
 # themes, and a game in progress. Needs a build (tools/build.sh) and ImageMagick's `import`.
 # Usage: bash tools/screenshots.sh [--scale FACTOR] [build folder]

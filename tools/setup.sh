@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the game needs to build, run and test, when any is missing.
 # Works as root and, for everybody else, through sudo.
 set -euo pipefail
@@ -9,7 +11,7 @@ packages=(
     libsqlite3-dev libjpeg62-turbo-dev libsdl2-mixer-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth x11-utils xdotool imagemagick
-    appstream desktop-file-utils dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file lintian reuse man-db groff-base binutils
     python3-numpy python3-pil lame
     clang-14 libclang-rt-14-dev
 )

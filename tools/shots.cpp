@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vorizi-shots: screenshots of the game in play for docs/, taken from the real main window in
 // a real X server (run by tools/screenshots.sh under xvfb-run).
 // Usage: vorizi-shots OUTPUT-FOLDER [--lang en|sk]

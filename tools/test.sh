@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game and runs every test, then the tests once more under
 # the sanitizers; ends with ctest's summary.
 set -euo pipefail

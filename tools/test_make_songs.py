@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks of the note-list check in make_songs.py (no audio is rendered).
 
     /usr/bin/python3 tools/test_make_songs.py

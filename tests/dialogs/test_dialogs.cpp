@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message and yes/no dialogs, their symbols and the winners' window; what every dialog
 // leaves behind when it closes.
 #include "dialogs/About.h"

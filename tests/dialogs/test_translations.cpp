@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window, dialog and message in each language the game speaks: nothing left in Czech
 // under English or Slovak, no two commands of one menu level or dialog on the same Alt key, and
 // no text wider than its place.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and web commands, the About window and the song list.
 #include "dialogs/About.h"
 #include "dialogs/DialogParts.h"
@@ -392,7 +394,9 @@ void TestHelpAbout::aboutCredits()
          {QStringLiteral("Rodinné vorizi"), QStringLiteral("Písně pro audio vorizi: "),
           QStringLiteral("lidové písně (volné dílo),"),
           QStringLiteral("výběr písní skupiny „Dudlanci“,"), QStringLiteral("- Adventní vorizi"),
-          QStringLiteral("- Vánoční vorizi"), QStringLiteral("- Velikonoční vorizi")})
+          QStringLiteral("- Vánoční vorizi"), QStringLiteral("- Velikonoční vorizi"),
+          QStringLiteral("Licence: program GNU GPL 3 nebo novější, obrázky, písně a návod "
+                         "CC BY-SA 4.0")})
         QVERIFY2(texts.contains(line), qPrintable(line));
 }
 

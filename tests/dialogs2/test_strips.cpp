@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The found-pairs strips: their size and pictures, fading in, closing, and replaying songs.
 #include "dialogs/Zpravap.h"
 #include "score/ScoreAudio.h"

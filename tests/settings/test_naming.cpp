@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that asks who plays: its checks, what it offers, what it hands back and saves.
 #include "look/frmGrafika.h"
 #include "platform/Error.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family's own lists without a window: how they are stored, how a game picks from them,
 // and the preview size rule.
 #include "look/PictureFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog, driven as the family uses it: what it shows from vorizi.ini, its
 // checks on OK, the two lists of own pictures and songs, the preview and the songs played.
 #include "dialogs/Zpravap.h"

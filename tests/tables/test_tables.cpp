@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table store: cursors on the board and media list tables, and the opponent's queries.
 #include "platform/Error.h"
 #include "tables/Query.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program in a virtual X server (no window manager) and checks what a person
 # would see first: the window's title, its size of 855 x 799 and its place in the centre.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the start of a game in the real program, in a virtual X server, the way a person does:
 # "Obrázkové vorizi" > "Chci hrát proti jinému hráči" > "12 Kartiček 4x3" from the keyboard,
 # two names typed into the naming dialog, then two cards turned by mouse clicks on the screen.

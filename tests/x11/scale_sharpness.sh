@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program at scale factors 1, 1.5 and 2 in a virtual X server, deals a game of
 # 12 cards from the menu the way a person does and turns one card, then compares the
 # screenshots. At 1.5 and 2 a card back and the turned face must be clearly sharper than the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that run the program in a real X server. They set their own
 # environment: what the caller's says about Qt (the headless tests' offscreen platform, a
 # scale factor, a style) would keep the window off the X server or change how it looks.
