@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program in a virtual X server in English (LANG=en_GB.UTF-8) and in Slovak
 # (--lang sk over a Czech desktop) and checks that it speaks that language: the main window
 # keeps the product's name as its title, and the help menu's "About" command, reached by the
