@@ -229,7 +229,7 @@ private:
     QString WhatTheCardShows(int position) const;
     void DescribeCard(int position, bool faceUp);
     void MakeCardPlayableByKeyboard(TImage* card);
-    int NextCardByKey(int position, int key) const;
+    int NextCardByKey(int position, int key, Qt::KeyboardModifiers modifiers) const;
     void FocusNearestCard(int position);
     bool CardKeyPress(TImage* card, QKeyEvent* event);
     void ShowComputerCard(int position, TImage* backdrop);
