@@ -6,6 +6,7 @@
 #include "dialogs/UkazAudio.h"
 #include "game/BoardMoves.h"
 #include "look/PictureSets.h"
+#include "platform/Accessible.h"
 #include "platform/ErrorGuard.h"
 #include "score/frmScore.h"
 
@@ -52,6 +53,8 @@ void TLotF::DescribeCard(int position, bool faceUp)
 void TLotF::MakeCardPlayableByKeyboard(TImage* card)
 {
     card->setFocusPolicy(Qt::StrongFocus);
+    SetAccessibleRole(card, QAccessible::Button);
+    SetAccessiblePress(card);
     card->ShowFocusFrame = true;
     card->installEventFilter(this);
 }

@@ -50,6 +50,7 @@ int AskYesNo(const QImage& background, const QString& question)
 {
     TAnoNe dialog;
     dialog.Label1->setText(question);
+    dialog.setAccessibleDescription(question.trimmed());
     dialog.Dress(ReadThemeNumber(), background);
     CentreOnScreen(&dialog);
     return dialog.exec();

@@ -1,6 +1,7 @@
 #include "dialogs/Zpravap.h"
 
 #include "dialogs/Symbols.h"
+#include "platform/Accessible.h"
 #include "look/Themes.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,8 @@ TZprava::TZprava(QWidget* parent)
                     QCoreApplication::translate("Messages", "Zprava"), QSize(370, 166),
                     QStringLiteral("Panel2"), QStringLiteral("img"))
 {
+    // Told to a screen reader as an alert that carries its message.
+    SetAccessibleRole(this, QAccessible::AlertMessage);
     Panel2 = Ground();
     img = Background();
     Label1 = AddMessageText(Panel2, QRect(72, 10, 287, 106));
@@ -83,6 +86,7 @@ void TZprava::Dress(int theme, const QImage& background)
 void TZprava::SetText(const QString& text)
 {
     Label1->setText(text);
+    setAccessibleDescription(text.trimmed());
     const int grow =
         WrappedTextHeight(text, Label1->font(), Label1->contentsRect().width()) - Label1->height();
     if (grow <= 0)

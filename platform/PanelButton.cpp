@@ -1,5 +1,7 @@
 #include "platform/PanelButton.h"
 
+#include "platform/Accessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTouchEvent>
@@ -9,6 +11,9 @@ TPanelButton::TPanelButton(const QString& caption, QWidget* parent) : QLabel(cap
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    // Drawn as a label, told as the push button it stands for.
+    SetAccessibleRole(this, QAccessible::Button);
+    SetAccessiblePress(this);
     setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     Restyle();
 }

@@ -229,12 +229,13 @@ TNastHraceAktF::TNastHraceAktF(QWidget* parent)
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label6})
         SetTextColor(label, kBlue);
 
+    // Tab goes as the dialog reads, from the top: the kind of vorizi, the names, OK.
+    setTabOrder(cmbVyber, xe1);
     setTabOrder(xe1, xe2);
     setTabOrder(xe2, cmbPC);
     setTabOrder(cmbPC, xe3);
     setTabOrder(xe3, xe4);
-    setTabOrder(xe4, cmbVyber);
-    setTabOrder(cmbVyber, Panel2);
+    setTabOrder(xe4, Panel2);
     setTabOrder(Panel2, Button1);
     // A family types the first name first.
     xe1->setFocus();

@@ -1,0 +1,43 @@
+#pragma once
+#include <QAccessible>
+#include <QLabel>
+#include <QString>
+
+class QWidget;
+
+// What assistive technology (a screen reader over AT-SPI) learns about the game's own widgets,
+// which draw themselves and so are not told by Qt as what they are: a coloured panel that acts
+// as a button, a card, a player's badge, a dialog that carries a message.
+
+/// Tells a widget to assistive technology with `role` instead of the one Qt guesses from its
+/// class; best called when the widget is made.
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+/// Lets assistive technology press the widget: the press action emits its `Clicked()` signal,
+/// as a click or the Space key does.
+void SetAccessiblePress(QWidget* widget);
+
+/// Sets the selected state (for a badge: the player on turn) and tells assistive technology.
+void SetAccessibleSelected(QWidget* widget, bool selected);
+
+/// Hides a widget from assistive technology while it stays on the screen: for a label whose
+/// text a neighbour already tells.
+void HideFromAccessibility(QWidget* widget);
+
+/// A status line of a window that nobody sees: what it is given to say is announced to a screen
+/// reader (a name change of a status object, and an alert event), and the focus stays where it
+/// is. It keeps no place on the screen.
+class TAnnouncer : public QLabel {
+    Q_OBJECT
+public:
+    explicit TAnnouncer(QWidget* parent);
+
+    /// Announces `text`; the same text twice in a row is announced twice.
+    void Announce(const QString& text);
+    /// The last text announced.
+    QString LastAnnouncement() const { return text(); }
+
+signals:
+    /// After each announcement, with its text (for whoever keeps a record of them).
+    void Announced(const QString& text);
+};
