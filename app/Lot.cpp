@@ -107,7 +107,7 @@ void TLotF::CreateComponents()
     Panel1->setFrameShape(QFrame::NoFrame);
     setCentralWidget(Panel1);
     Panel1->installEventFilter(this); // the background follows the panel's size
-    SetAccessibleRole(Panel1, QAccessible::Grouping);
+    SetAccessibleGrid(Panel1, 0, 0); // the cards are its cells once they are dealt
     Panel1->setAccessibleName(QCoreApplication::translate("TLotF", "Hrací plocha"));
     Announcer = new TAnnouncer(this);
 

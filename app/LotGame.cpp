@@ -134,6 +134,7 @@ void TLotF::DealBoard(int layout, bool visible)
     const std::vector<int> deck = SettingsGame ? DealSettingsPairs(CardCount, Random)
                                                : DealMenuPairs(CardCount, pool, Random);
     CreateCards(layout, visible);
+    SetAccessibleGrid(Panel1, (CardCount + ColumnCount - 1) / ColumnCount, ColumnCount);
     Game.Deal(deck, CardCount);
 
     FreeBadges();

@@ -53,8 +53,8 @@ void TLotF::DescribeCard(int position, bool faceUp)
 void TLotF::MakeCardPlayableByKeyboard(TImage* card)
 {
     card->setFocusPolicy(Qt::StrongFocus);
-    SetAccessibleRole(card, QAccessible::Button);
-    SetAccessiblePress(card);
+    // A cell of the board's table to a screen reader, which so knows its row and column.
+    SetAccessibleCell(card, (card->Tag - 1) / ColumnCount, (card->Tag - 1) % ColumnCount);
     card->ShowFocusFrame = true;
     card->installEventFilter(this);
 }

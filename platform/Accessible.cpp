@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QKeySequence>
 #include <QMetaMethod>
+#include <QPoint>
 #include <QVariant>
 #include <QWidget>
 
@@ -11,6 +12,9 @@ const char* const kRole = "vorizi_accessibleRole";
 const char* const kPress = "vorizi_accessiblePress";
 const char* const kSelected = "vorizi_accessibleSelected";
 const char* const kHidden = "vorizi_accessibleHidden";
+const char* const kRows = "vorizi_accessibleRows";
+const char* const kColumns = "vorizi_accessibleColumns";
+const char* const kCell = "vorizi_accessibleCell"; // QPoint(column, row)
 
 // The character after a single '&' of a caption, as a push button takes its Alt key.
 QString Mnemonic(const QString& caption)
@@ -91,11 +95,85 @@ public:
     }
 };
 
+// A table whose cells are the children that carry a cell's place; the game's board.
+class TGridAccessible : public TGameWidgetAccessible, public QAccessibleTableInterface {
+public:
+    using TGameWidgetAccessible::TGameWidgetAccessible;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return TGameWidgetAccessible::interface_cast(type);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        for (QObject* child : widget()->children()) {
+            auto* cell = qobject_cast<QWidget*>(child);
+            if (cell && !cell->isHidden() &&
+                cell->property(kCell).toPoint() == QPoint(column, row) &&
+                cell->property(kCell).isValid())
+                return QAccessible::queryAccessibleInterface(cell);
+        }
+        return nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int rowCount() const override { return widget()->property(kRows).toInt(); }
+    int columnCount() const override { return widget()->property(kColumns).toInt(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+};
+
+// A pressable cell of such a table: a card.
+class TCellAccessible : public TGameWidgetAccessible, public QAccessibleTableCellInterface {
+public:
+    using TGameWidgetAccessible::TGameWidgetAccessible;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return TGameWidgetAccessible::interface_cast(type);
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return widget()->property(kCell).toPoint().x(); }
+    int rowIndex() const override { return widget()->property(kCell).toPoint().y(); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+};
+
 QAccessibleInterface* GameWidgetFactory(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType() || !object->property(kRole).isValid())
         return nullptr;
-    return new TGameWidgetAccessible(static_cast<QWidget*>(object));
+    auto* widget = static_cast<QWidget*>(object);
+    switch (QAccessible::Role(widget->property(kRole).toInt())) {
+    case QAccessible::Table:
+        return new TGridAccessible(widget);
+    case QAccessible::Cell:
+        return new TCellAccessible(widget);
+    default:
+        return new TGameWidgetAccessible(widget);
+    }
 }
 
 void InstallFactoryOnce()
@@ -117,6 +195,20 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role)
     if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(widget);
         told && told->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+}
+
+void SetAccessibleGrid(QWidget* table, int rows, int columns)
+{
+    table->setProperty(kRows, rows);
+    table->setProperty(kColumns, columns);
+    SetAccessibleRole(table, QAccessible::Table);
+}
+
+void SetAccessibleCell(QWidget* cell, int row, int column)
+{
+    cell->setProperty(kCell, QPoint(column, row));
+    SetAccessiblePress(cell);
+    SetAccessibleRole(cell, QAccessible::Cell);
 }
 
 void SetAccessiblePress(QWidget* widget)

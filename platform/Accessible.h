@@ -20,6 +20,13 @@ void SetAccessiblePress(QWidget* widget);
 /// Sets the selected state (for a badge: the player on turn) and tells assistive technology.
 void SetAccessibleSelected(QWidget* widget, bool selected);
 
+/// Tells a widget as a table of `rows` x `columns` cells: its children made cells by
+/// SetAccessibleCell; a cell that is hidden is an empty place of the table.
+void SetAccessibleGrid(QWidget* table, int rows, int columns);
+
+/// Tells a widget as the cell at `row` and `column` (from 0) of its parent's table, pressable.
+void SetAccessibleCell(QWidget* cell, int row, int column);
+
 /// Hides a widget from assistive technology while it stays on the screen: for a label whose
 /// text a neighbour already tells.
 void HideFromAccessibility(QWidget* widget);

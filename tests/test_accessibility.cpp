@@ -61,7 +61,7 @@ class TestAccessibility : public DialogTest {
 private slots:
     void badgesTellWhoIsOnTurn();
     void turnsAreAnnounced();
-    void cardsArePressableButtonsOnANamedBoard();
+    void cardsArePressableCellsOfANamedBoard();
     void themedButtonsArePushButtons_data();
     void themedButtonsArePushButtons();
     void messageDialogIsAnAlertWithItsText();
@@ -113,15 +113,28 @@ void TestAccessibility::turnsAreAnnounced()
              QStringLiteral("Dvojice! Adam má 6. Konec hry. Vyhrává Adam (6)."));
 }
 
-void TestAccessibility::cardsArePressableButtonsOnANamedBoard()
+void TestAccessibility::cardsArePressableCellsOfANamedBoard()
 {
     Game game;
     QAccessibleInterface* board = Told(game.window.Panel1);
     QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Hrací plocha"));
+    QCOMPARE(board->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = board->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 4);
     QAccessibleInterface* card = Told(game.window.CardImage[6]);
-    QCOMPARE(card->role(), QAccessible::Button);
+    QCOMPARE(card->role(), QAccessible::Cell);
     QCOMPARE(card->text(QAccessible::Name), QStringLiteral("Kartička, řádek 2, sloupec 2"));
     QCOMPARE(card->parent()->object(), game.window.Panel1);
+    QAccessibleTableCellInterface* cell = card->tableCellInterface();
+    QVERIFY(cell);
+    QCOMPARE(cell->rowIndex(), 1);
+    QCOMPARE(cell->columnIndex(), 1);
+    QCOMPARE(table->cellAt(2, 3), Told(game.window.CardImage[12]));
+    // A found card leaves an empty place in the table.
+    game.window.CardImage[12]->hide();
+    QCOMPARE(table->cellAt(2, 3), nullptr);
     PressThroughAccessibility(game.window.CardImage[6]);
     QTRY_COMPARE(game.window.FirstCard, 6); // pressed as a click turns it
 }

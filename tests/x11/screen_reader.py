@@ -4,7 +4,7 @@
 Started by screen_reader.sh inside a virtual X server and a private D-Bus session. Everything is
 read through AT-SPI, as a screen reader reads it: the badges tell who is on turn, the turns are
 announced, the dialogs' buttons are push buttons pressed through their action, a message dialog
-is an alert that carries its text, the cards are push buttons on a named board, and the arrow
+is an alert that carries its text, the cards are cells of a table, the board, and the arrow
 keys move over a board with found cards as a table of cases expects. Keys are typed with
 xdotool, as a person types them.
 """
@@ -201,12 +201,22 @@ def play(game):
     check(wait_for(lambda: window(app, "Pojmenování hráčů") is None and True),
           "the naming dialog closes on its OK pressed through AT-SPI")
 
-    board = wait_for(lambda: descendant(main_window, pyatspi.ROLE_PANEL, "Hrací plocha"))
-    check(board is not None, "the board is a panel named 'Hrací plocha'")
+    board = wait_for(lambda: descendant(main_window, pyatspi.ROLE_TABLE, "Hrací plocha"))
+    check(board is not None, "the board is a table named 'Hrací plocha'")
+    if not board:
+        return
     on_board = wait_for(lambda: len(cards(board)) == CARDS and cards(board))
     check(bool(on_board), "12 cards lie on the board")
     roles = {card.getRole() for card, _ in on_board.values()}
-    check(roles == {pyatspi.ROLE_PUSH_BUTTON}, "every card is a push button")
+    check(roles == {pyatspi.ROLE_TABLE_CELL}, "every card is a table cell")
+    table = board.queryTable()
+    check((table.nRows, table.nColumns) == (3, 4), "the board is a table of 3 rows and 4 columns")
+    for position, (card, _) in on_board.items():
+        row, column = divmod(position - 1, COLUMNS)
+        index = card.getIndexInParent()
+        check((table.getRowAtIndex(index), table.getColumnAtIndex(index)) == (row, column) and
+              table.getAccessibleAt(row, column).name == card.name,
+              f"card {position} is the table's cell at row {row + 1}, column {column + 1}")
     check(all(face is None for _, face in on_board.values()), "no face-down card tells its face")
 
     def badge(name):
