@@ -7,6 +7,7 @@
 #include "platform/Accessible.h"
 #include "score/ZobrazScore.h"
 #include "score/frmScore.h"
+#include "settings/NastHraceAkt.h"
 #include "settings/NastavF.h"
 #include "support/GameSupport.h"
 #include "support/ModalDriver.h"
@@ -67,6 +68,7 @@ private slots:
     void messageDialogIsAnAlertWithItsText();
     void winnersLineIsOneItem();
     void settingsButtonsAreNamedAsShown();
+    void namingDialogTabsAsItReads();
     void focusReturnsAfterADialog();
 };
 
@@ -220,6 +222,26 @@ void TestAccessibility::settingsButtonsAreNamedAsShown()
         CloseBox(dialog);
     });
     ShowSettings(QImage());
+}
+
+void TestAccessibility::namingDialogTabsAsItReads()
+{
+    TestFolders folders;
+    QStringList order;
+    OnNextModal([&](QWidget* dialog) {
+        dialog->findChild<QWidget*>(QStringLiteral("cmbVyber"))->setFocus();
+        for (int step = 0; step < 6; ++step) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        CloseBox(dialog);
+    });
+    int players = 2;
+    int set = 0;
+    std::array<QString, 5> names;
+    ShowPlayerNaming(QImage(), 12, players, false, true, set, names);
+    // "Jaké vorizi?" first, as it stands on top; then the names and OK.
+    QCOMPARE(order, (QStringList{"cmbVyber", "xe1", "xe2", "xe3", "xe4", "Panel2"}));
 }
 
 void TestAccessibility::focusReturnsAfterADialog()

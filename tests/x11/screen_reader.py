@@ -176,6 +176,12 @@ def play(game):
     if not naming:
         return
 
+    # A list is labelled by its caption (Qt names a list on Linux by its value).
+    kind = wait_for(lambda: descendant(naming, pyatspi.ROLE_COMBO_BOX))
+    labels = [relation.getTarget(0).name for relation in (kind.getRelationSet() if kind else [])
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    check(labels == ["Jaké vorizi?"], f"the list of kinds is labelled 'Jaké vorizi?' ({labels})")
+
     # The naming dialog's OK, pressed with no names: a message dialog that is an alert.
     ok = wait_for(lambda: descendant(naming, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     is_push_button(ok, "the naming dialog's OK")
