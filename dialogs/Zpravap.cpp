@@ -61,6 +61,7 @@ TZprava::TZprava(QWidget* parent)
     Panel1 = AddPanelButton(QStringLiteral("Panel1"), QCoreApplication::translate("Messages", "Ok"),
                             QRect(153, 123, 65, 25));
     Panel1->setAccessibleName(QCoreApplication::translate("Messages", "OK"));
+    Panel1->TakeMnemonicOf(Button1->text());
 
     connect(Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrOk); });

@@ -12,6 +12,7 @@ const char* const kRole = "vorizi_accessibleRole";
 const char* const kPress = "vorizi_accessiblePress";
 const char* const kSelected = "vorizi_accessibleSelected";
 const char* const kHidden = "vorizi_accessibleHidden";
+const char* const kKey = "vorizi_accessibleKey";
 const char* const kRows = "vorizi_accessibleRows";
 const char* const kColumns = "vorizi_accessibleColumns";
 const char* const kCell = "vorizi_accessibleCell"; // QPoint(column, row)
@@ -60,6 +61,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Accelerator) {
+            if (const QString key = widget()->property(kKey).toString(); !key.isEmpty())
+                return key;
             if (const auto* label = qobject_cast<const QLabel*>(widget()))
                 return Mnemonic(label->text());
         }
@@ -214,6 +217,11 @@ void SetAccessibleCell(QWidget* cell, int row, int column)
 void SetAccessiblePress(QWidget* widget)
 {
     widget->setProperty(kPress, true);
+}
+
+void SetAccessibleKey(QWidget* widget, const QString& key)
+{
+    widget->setProperty(kKey, key);
 }
 
 void SetAccessibleSelected(QWidget* widget, bool selected)

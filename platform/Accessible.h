@@ -17,6 +17,9 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 /// as a click or the Space key does.
 void SetAccessiblePress(QWidget* widget);
 
+/// The key that presses the widget, as a screen reader tells it ("Alt+O").
+void SetAccessibleKey(QWidget* widget, const QString& key);
+
 /// Sets the selected state (for a badge: the player on turn) and tells assistive technology.
 void SetAccessibleSelected(QWidget* widget, bool selected);
 

@@ -3,6 +3,8 @@
 #include "platform/Accessible.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QMouseEvent>
 #include <QTouchEvent>
 
@@ -16,6 +18,17 @@ TPanelButton::TPanelButton(const QString& caption, QWidget* parent) : QLabel(cap
     SetAccessiblePress(this);
     setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     Restyle();
+}
+
+void TPanelButton::TakeMnemonicOf(const QString& caption)
+{
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    if (key.isEmpty())
+        return;
+    // A shortcut of a hidden widget does not fire: in the plain look the push button has it.
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, this, &TPanelButton::Clicked);
+    SetAccessibleKey(this, key.toString(QKeySequence::NativeText));
 }
 
 void TPanelButton::SetColorValue(int value)

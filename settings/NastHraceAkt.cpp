@@ -223,6 +223,7 @@ TNastHraceAktF::TNastHraceAktF(QWidget* parent)
     Panel2->setAccessibleName(QCoreApplication::translate("Naming", "OK"));
     Button1 = AddPushButton(QStringLiteral("Button1"), QCoreApplication::translate("Naming", "&Ok"),
                             QRect(214, 208, 65, 25), QCoreApplication::translate("Naming", "OK"));
+    Panel2->TakeMnemonicOf(Button1->text());
 
     // The designed look: the heading yellow, the other labels blue.
     SetTextColor(Label5, kYellow);

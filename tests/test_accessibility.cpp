@@ -3,6 +3,7 @@
 // while a game is played.
 #include "app/Lot.h"
 #include "dialogs/About.h"
+#include "dialogs/AnoNep.h"
 #include "dialogs/Zpravap.h"
 #include "platform/Accessible.h"
 #include "score/ZobrazScore.h"
@@ -65,6 +66,8 @@ private slots:
     void cardsArePressableCellsOfANamedBoard();
     void themedButtonsArePushButtons_data();
     void themedButtonsArePushButtons();
+    void panelButtonsPressedByTheirAltKey_data();
+    void panelButtonsPressedByTheirAltKey();
     void messageDialogIsAnAlertWithItsText();
     void winnersLineIsOneItem();
     void settingsButtonsAreNamedAsShown();
@@ -146,9 +149,10 @@ void TestAccessibility::themedButtonsArePushButtons_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
-    QTest::newRow("message dialog") << "message" << "Panel1" << "OK";
-    QTest::newRow("winners' window") << "winners" << "Panel1" << "Zpět";
-    QTest::newRow("About") << "about" << "Panel1" << "Zpět";
+    QTest::addColumn<QString>("key"); // the push button's Alt key, lent to the panel
+    QTest::newRow("message dialog") << "message" << "Panel1" << "OK" << "Alt+O";
+    QTest::newRow("winners' window") << "winners" << "Panel1" << "Zpět" << "";
+    QTest::newRow("About") << "about" << "Panel1" << "Zpět" << "Alt+Z";
 }
 
 void TestAccessibility::themedButtonsArePushButtons()
@@ -156,6 +160,7 @@ void TestAccessibility::themedButtonsArePushButtons()
     QFETCH(QString, window);
     QFETCH(QString, button);
     QFETCH(QString, name);
+    QFETCH(QString, key);
     TestFolders folders;
     bool closed = false;
     OnNextModal([&](QWidget* dialog) {
@@ -165,6 +170,9 @@ void TestAccessibility::themedButtonsArePushButtons()
         QCOMPARE(told->role(), QAccessible::Button);
         QCOMPARE(told->text(QAccessible::Name), name);
         QVERIFY(told->state().focusable);
+        const QStringList keys = told->actionInterface()->keyBindingsForAction(
+            QAccessibleActionInterface::pressAction());
+        QCOMPARE(keys, key.isEmpty() ? QStringList() : QStringList{key});
         QObject::connect(qobject_cast<QDialog*>(dialog), &QDialog::finished, [&] { closed = true; });
         PressThroughAccessibility(panel);
     });
@@ -175,6 +183,27 @@ void TestAccessibility::themedButtonsArePushButtons()
     else
         ShowAbout(QImage());
     QVERIFY(closed);
+}
+
+void TestAccessibility::panelButtonsPressedByTheirAltKey_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Alt+A: yes") << Qt::Key_A << int(mrYes);
+    QTest::newRow("Alt+N: no") << Qt::Key_N << int(mrNo);
+}
+
+void TestAccessibility::panelButtonsPressedByTheirAltKey()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(int, result);
+    TestFolders folders;
+    OnNextModal([&](QWidget* dialog) {
+        QVERIFY(dialog->findChild<QWidget*>(QStringLiteral("Panel1"))->isVisible());
+        QTRY_VERIFY(dialog->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    });
+    QCOMPARE(AskYesNo(QImage(), QStringLiteral("Opravdu?")), result);
 }
 
 void TestAccessibility::messageDialogIsAnAlertWithItsText()
