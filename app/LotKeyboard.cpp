@@ -111,8 +111,7 @@ bool TLotF::CardKeyPress(TImage* card, QKeyEvent* event)
     case Qt::Key_Down:
     case Qt::Key_Home:
     case Qt::Key_End:
-        if (const int next =
-                NextCardByKey(PositionOfCard(card), event->key(), event->modifiers()))
+        if (const int next = NextCardByKey(PositionOfCard(card), event->key(), event->modifiers()))
             CardImage[size_t(next)]->setFocus(Qt::OtherFocusReason);
         return true;
     default:

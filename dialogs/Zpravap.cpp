@@ -1,8 +1,8 @@
 #include "dialogs/Zpravap.h"
 
 #include "dialogs/Symbols.h"
-#include "platform/Accessible.h"
 #include "look/Themes.h"
+#include "platform/Accessible.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

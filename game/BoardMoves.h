@@ -2,7 +2,8 @@
 #include <functional>
 
 /// Where a key moves the keyboard over the board.
-enum class BoardMove {
+enum class BoardMove
+{
     Left,     // the nearest card to the left in the same row
     Right,    // the nearest card to the right in the same row
     Up,       // the nearest card above in the same column; with none, the card nearest the

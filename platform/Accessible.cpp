@@ -27,14 +27,16 @@ QString Mnemonic(const QString& caption)
             ++i;
             continue;
         }
-        return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(caption[i + 1].toUpper().unicode())))
+        return QKeySequence(
+                   QKeyCombination(Qt::AltModifier, Qt::Key(caption[i + 1].toUpper().unicode())))
             .toString(QKeySequence::NativeText);
     }
     return {};
 }
 
 // The widget as its properties describe it; everything else as Qt tells any widget.
-class TGameWidgetAccessible : public QAccessibleWidget {
+class TGameWidgetAccessible : public QAccessibleWidget
+{
 public:
     explicit TGameWidgetAccessible(QWidget* widget)
         : QAccessibleWidget(widget, QAccessible::Role(widget->property(kRole).toInt()))
@@ -99,7 +101,8 @@ public:
 };
 
 // A table whose cells are the children that carry a cell's place; the game's board.
-class TGridAccessible : public TGameWidgetAccessible, public QAccessibleTableInterface {
+class TGridAccessible : public TGameWidgetAccessible, public QAccessibleTableInterface
+{
 public:
     using TGameWidgetAccessible::TGameWidgetAccessible;
 
@@ -143,7 +146,8 @@ public:
 };
 
 // A pressable cell of such a table: a card.
-class TCellAccessible : public TGameWidgetAccessible, public QAccessibleTableCellInterface {
+class TCellAccessible : public TGameWidgetAccessible, public QAccessibleTableCellInterface
+{
 public:
     using TGameWidgetAccessible::TGameWidgetAccessible;
 

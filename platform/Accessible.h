@@ -37,7 +37,8 @@ void HideFromAccessibility(QWidget* widget);
 /// A status line of a window that nobody sees: what it is given to say is announced to a screen
 /// reader (a name change of a status object, and an alert event), and the focus stays where it
 /// is. It keeps no place on the screen.
-class TAnnouncer : public QLabel {
+class TAnnouncer : public QLabel
+{
     Q_OBJECT
 public:
     explicit TAnnouncer(QWidget* parent);

@@ -4,8 +4,8 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QShortcut>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTouchEvent>
 
 TPanelButton::TPanelButton(const QString& caption, QWidget* parent) : QLabel(caption, parent)

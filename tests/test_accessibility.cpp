@@ -38,7 +38,8 @@ void PressThroughAccessibility(QWidget* widget)
     actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
-struct Game {
+struct Game
+{
     TestFolders folders;
     TLotF window;
     QStringList announced;
@@ -58,7 +59,8 @@ struct Game {
 };
 } // namespace
 
-class TestAccessibility : public DialogTest {
+class TestAccessibility : public DialogTest
+{
     Q_OBJECT
 private slots:
     void badgesTellWhoIsOnTurn();
@@ -150,9 +152,18 @@ void TestAccessibility::themedButtonsArePushButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key"); // the push button's Alt key, lent to the panel
-    QTest::newRow("message dialog") << "message" << "Panel1" << "OK" << "Alt+O";
-    QTest::newRow("winners' window") << "winners" << "Panel1" << "Zpět" << "";
-    QTest::newRow("About") << "about" << "Panel1" << "Zpět" << "Alt+Z";
+    QTest::newRow("message dialog") << "message"
+                                    << "Panel1"
+                                    << "OK"
+                                    << "Alt+O";
+    QTest::newRow("winners' window") << "winners"
+                                     << "Panel1"
+                                     << "Zpět"
+                                     << "";
+    QTest::newRow("About") << "about"
+                           << "Panel1"
+                           << "Zpět"
+                           << "Alt+Z";
 }
 
 void TestAccessibility::themedButtonsArePushButtons()
@@ -173,7 +184,8 @@ void TestAccessibility::themedButtonsArePushButtons()
         const QStringList keys = told->actionInterface()->keyBindingsForAction(
             QAccessibleActionInterface::pressAction());
         QCOMPARE(keys, key.isEmpty() ? QStringList() : QStringList{key});
-        QObject::connect(qobject_cast<QDialog*>(dialog), &QDialog::finished, [&] { closed = true; });
+        QObject::connect(qobject_cast<QDialog*>(dialog), &QDialog::finished,
+                         [&] { closed = true; });
         PressThroughAccessibility(panel);
     });
     if (window == QLatin1String("message"))
@@ -239,8 +251,8 @@ void TestAccessibility::settingsButtonsAreNamedAsShown()
 {
     TestFolders folders;
     OnNextModal([](QWidget* dialog) {
-        for (auto [name, shown] : {std::pair{"Button1", "OK"}, {"Button3", "Pomoc"},
-                                   {"Button2", "Zpět"}}) {
+        for (auto [name, shown] :
+             {std::pair{"Button1", "OK"}, {"Button3", "Pomoc"}, {"Button2", "Zpět"}}) {
             auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
             QCOMPARE(Told(button)->text(QAccessible::Name), QString::fromUtf8(shown));
         }

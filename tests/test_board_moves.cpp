@@ -7,7 +7,8 @@
 
 Q_DECLARE_METATYPE(BoardMove)
 
-class TestBoardMoves : public QObject {
+class TestBoardMoves : public QObject
+{
     Q_OBJECT
 private slots:
     void moves_data();
@@ -29,8 +30,8 @@ void TestBoardMoves::moves_data()
     //                          5  6  7  8
     //                          9 10 11 12
     const QList<int> none;
-    const QList<int> middle{6, 7};     // the middle of the second row is found
-    const QList<int> column2{2, 6};    // the top two of column 2
+    const QList<int> middle{6, 7};  // the middle of the second row is found
+    const QList<int> column2{2, 6}; // the top two of column 2
     const QList<int> secondRow{5, 6, 7, 8};
     QTest::newRow("right along the row") << 4 << 12 << none << 1 << BoardMove::Right << 2;
     QTest::newRow("right at the row's end stays") << 4 << 12 << none << 4 << BoardMove::Right << 4;
@@ -52,7 +53,8 @@ void TestBoardMoves::moves_data()
         << 4 << 12 << QList<int>{5, 6, 7, 8, 10} << 2 << BoardMove::Down << 9;
     QTest::newRow("up from the top row stays, though other rows have cards")
         << 4 << 12 << column2 << 1 << BoardMove::Up << 1;
-    QTest::newRow("down across a removed row") << 4 << 12 << secondRow << 4 << BoardMove::Down << 12;
+    QTest::newRow("down across a removed row")
+        << 4 << 12 << secondRow << 4 << BoardMove::Down << 12;
     QTest::newRow("home: the row's first card") << 4 << 12 << none << 7 << BoardMove::RowStart << 5;
     QTest::newRow("home: the row's first remaining card")
         << 4 << 12 << QList<int>{5} << 7 << BoardMove::RowStart << 6;
