@@ -12,6 +12,7 @@
 #include "look/Themes.h"
 #include "look/frmGrafika.h"
 #include "look/frmGrafika2.h"
+#include "platform/Accessible.h"
 #include "platform/Error.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Folders.h"
@@ -108,6 +109,9 @@ void TLotF::CreateComponents()
     Panel1->setFrameShape(QFrame::NoFrame);
     setCentralWidget(Panel1);
     Panel1->installEventFilter(this); // the background follows the panel's size
+    SetAccessibleGrid(Panel1, 0, 0); // the cards are its cells once they are dealt
+    Panel1->setAccessibleName(QCoreApplication::translate("TLotF", "Hrací plocha"));
+    Announcer = new TAnnouncer(this);
 
     Image1 = new TImage(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -19,6 +19,7 @@
 #include <tuple>
 
 class QAction;
+class TAnnouncer;
 class TFrame1;
 class TMenuStyle;
 class TFrame2;
@@ -51,6 +52,8 @@ public:
     QMenuBar* ActionMainMenuBar1 = nullptr;
     TMenuStyle* MenuStyle = nullptr; // draws the bar and menus in the theme's colours
     QFrame* Panel1 = nullptr;
+    /// Tells a screen reader what happens on the board: a pair, a miss, whose turn, the end.
+    TAnnouncer* Announcer = nullptr;
     TImage* Image1 = nullptr;
     TImage* imgKarta = nullptr;
     TImage* imgKartaNota = nullptr;
@@ -231,7 +234,7 @@ private:
     QString WhatTheCardShows(int position) const;
     void DescribeCard(int position, bool faceUp);
     void MakeCardPlayableByKeyboard(TImage* card);
-    int NextCardByKey(int position, int key) const;
+    int NextCardByKey(int position, int key, Qt::KeyboardModifiers modifiers) const;
     void FocusNearestCard(int position);
     bool CardKeyPress(TImage* card, QKeyEvent* event);
     void ShowComputerCard(int position, TImage* backdrop);
@@ -257,6 +260,10 @@ private:
     bool DesignedCardsFit() const;
     void PlaceBadgesAsDesigned();
     void EndGame();
+    /// Tells a screen reader how a turn of two cards ended: a pair and the score, or a miss and
+    /// who plays next; after the last pair, the winner too.
+    void AnnounceTurn(const TTurnResult& turn);
+    QString WinnerAnnouncement() const;
     QString SongPathOf(int pair) const;
     void FreeFacePictures();
     std::array<QImage, 6> ThemeBackgrounds() const;

@@ -5,8 +5,11 @@
 #include "app/Lot.h"
 
 #include "game/Computer.h"
+#include "platform/Accessible.h"
 #include "tables/Query.h"
 #include "tables/Table.h"
+
+#include <QCoreApplication>
 
 
 namespace {
@@ -87,6 +90,12 @@ void TLotF::SecondCardLevel4()
 void TLotF::ShowComputerCard(int position, TImage* backdrop)
 {
     TImage* card = CardImage[size_t(position)];
+    // A screen reader hears which card the computer turned and what it shows.
+    Announcer->Announce(
+        QCoreApplication::translate("TLotF", "Počítač otočil: řádek %1, sloupec %2, %3")
+            .arg((position - 1) / ColumnCount + 1)
+            .arg((position - 1) % ColumnCount + 1)
+            .arg(WhatTheCardShows(position)));
     if (!PictureGame) {
         PlayCardSong(PairOfCard[size_t(position)]);
         card->SetPicture(imgKartaNota->Picture());

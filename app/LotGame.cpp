@@ -11,6 +11,7 @@
 #include "dialogs/Zpravap.h"
 #include "look/PictureFile.h"
 #include "look/PictureSets.h"
+#include "platform/Accessible.h"
 #include "platform/Error.h"
 #include "platform/ErrorGuard.h"
 #include "look/frmGrafika.h"
@@ -135,6 +136,7 @@ void TLotF::DealBoard(int layout, bool visible)
     const std::vector<int> deck = SettingsGame ? DealSettingsPairs(CardCount, Random)
                                                : DealMenuPairs(CardCount, pool, Random);
     CreateCards(layout, visible);
+    SetAccessibleGrid(Panel1, (CardCount + ColumnCount - 1) / ColumnCount, ColumnCount);
     Game.Deal(deck, CardCount);
 
     FreeBadges();
@@ -452,6 +454,7 @@ void TLotF::Timer2KartaTimer()
     TImage* first = CardImage[size_t(FirstCard)];
     TImage* second = CardImage[size_t(SecondCard)];
     const TTurnResult turn = Game.Evaluate();
+    AnnounceTurn(turn);
     if (turn.pair) {
         const bool hadFocus = first->hasFocus() || second->hasFocus();
         first->hide();
@@ -495,6 +498,28 @@ void TLotF::Timer2KartaTimer()
         badge->SetCount(Score[size_t(CurrentPlayer)]);
     if (AgainstComputer && ClickLock)
         TimerPC->SetEnabled(true);
+}
+
+QString TLotF::WinnerAnnouncement() const
+{
+    const std::array<RankedPlayer, 4> ranked = RankPlayers(PlayerName, Score, PlayerCount);
+    return QCoreApplication::translate("TLotF", "Konec hry. Vyhrává %1.")
+        .arg(PlaceText(ranked[0].name, ranked[0].score));
+}
+
+void TLotF::AnnounceTurn(const TTurnResult& turn)
+{
+    QString text;
+    if (turn.pair)
+        text = QCoreApplication::translate("TLotF", "Dvojice! %1 má %2.")
+                   .arg(PlayerName[size_t(turn.player)])
+                   .arg(Score[size_t(turn.player)]);
+    else
+        text = QCoreApplication::translate("TLotF", "Vedle. Na tahu je %1.")
+                   .arg(PlayerName[size_t(CurrentPlayer)]);
+    if (turn.gameOver)
+        text += QLatin1Char(' ') + WinnerAnnouncement();
+    Announcer->Announce(text);
 }
 
 void TLotF::EndGame()

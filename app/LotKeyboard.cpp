@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse, and what a screen reader says about the board: the arrow keys move
-// over the cards still on the board, Space or Enter turns the card as a click does; a
-// face-down card is told only by its row and column.
+// over the cards still on the board along rows and columns, Home and End to a row's ends, Space
+// or Enter turns the card as a click does; a face-down card is told only by its row and column.
 #include "app/Lot.h"
 
 #include "dialogs/UkazAudio.h"
+#include "game/BoardMoves.h"
 #include "look/PictureSets.h"
+#include "platform/Accessible.h"
 #include "platform/ErrorGuard.h"
 #include "score/frmScore.h"
 
@@ -53,53 +55,47 @@ void TLotF::DescribeCard(int position, bool faceUp)
 void TLotF::MakeCardPlayableByKeyboard(TImage* card)
 {
     card->setFocusPolicy(Qt::StrongFocus);
+    // A cell of the board's table to a screen reader, which so knows its row and column.
+    SetAccessibleCell(card, (card->Tag - 1) / ColumnCount, (card->Tag - 1) % ColumnCount);
     card->ShowFocusFrame = true;
     card->installEventFilter(this);
 }
 
-// The next card still on the board from a position in a direction: straight on first, else
-// the next (or previous) card in reading order.
-int TLotF::NextCardByKey(int position, int key) const
+// Where a key moves from a card: the arrows along the row or the column, Home and End to the
+// row's ends, with Ctrl to the board's corners; 0 for any other key.
+int TLotF::NextCardByKey(int position, int key, Qt::KeyboardModifiers modifiers) const
 {
-    int dx = 0;
-    int dy = 0;
+    BoardMove move;
     switch (key) {
     case Qt::Key_Left:
-        dx = -1;
+        move = BoardMove::Left;
         break;
     case Qt::Key_Right:
-        dx = 1;
+        move = BoardMove::Right;
         break;
     case Qt::Key_Up:
-        dy = -1;
+        move = BoardMove::Up;
         break;
     case Qt::Key_Down:
-        dy = 1;
+        move = BoardMove::Down;
+        break;
+    case Qt::Key_Home:
+        move = modifiers & Qt::ControlModifier ? BoardMove::First : BoardMove::RowStart;
+        break;
+    case Qt::Key_End:
+        move = modifiers & Qt::ControlModifier ? BoardMove::Last : BoardMove::RowEnd;
         break;
     default:
         return 0;
     }
-    const int rows = (CardCount + ColumnCount - 1) / ColumnCount;
-    int column = (position - 1) % ColumnCount + dx;
-    int row = (position - 1) / ColumnCount + dy;
-    for (; column >= 0 && column < ColumnCount && row >= 0 && row < rows; column += dx, row += dy) {
-        const int p = row * ColumnCount + column + 1;
-        if (p <= CardCount && OnBoard(p))
-            return p;
-    }
-    const int step = dx + dy > 0 ? 1 : -1;
-    for (int p = position + step; p >= 1 && p <= CardCount; p += step)
-        if (OnBoard(p))
-            return p;
-    return 0;
+    return CardAfterMove(position, move, ColumnCount, CardCount,
+                         [this](int p) { return OnBoard(p); });
 }
 
 void TLotF::FocusNearestCard(int position)
 {
-    int next = NextCardByKey(position, Qt::Key_Right);
-    if (!next)
-        next = NextCardByKey(position, Qt::Key_Left);
-    if (next)
+    if (const int next =
+            NearestCardInReadingOrder(position, CardCount, [this](int p) { return OnBoard(p); }))
         CardImage[size_t(next)]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -115,7 +111,9 @@ bool TLotF::CardKeyPress(TImage* card, QKeyEvent* event)
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (const int next = NextCardByKey(PositionOfCard(card), event->key()))
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (const int next = NextCardByKey(PositionOfCard(card), event->key(), event->modifiers()))
             CardImage[size_t(next)]->setFocus(Qt::OtherFocusReason);
         return true;
     default:

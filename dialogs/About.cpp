@@ -255,6 +255,7 @@ TAboutF::TAboutF(QWidget* parent)
                       QRect(241, 411, 75, 25), QCoreApplication::translate("About", "Zpět"));
     Panel1 = AddPanelButton(QStringLiteral("Panel1"), QCoreApplication::translate("About", "Zpět"),
                             QRect(246, 417, 65, 25));
+    Panel1->TakeMnemonicOf(Button1->text());
 
     connect(Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrOk); });

@@ -34,6 +34,8 @@ TAnoNe::TAnoNe(QWidget* parent)
                        QRect(115, 112, 65, 25));
     Panel3 = AddPanelButton(QStringLiteral("Panel3"), QCoreApplication::translate("Messages", "Ne"),
                             QRect(187, 112, 65, 25));
+    Panel1->TakeMnemonicOf(Button1->text());
+    Panel3->TakeMnemonicOf(Button2->text());
 
     connect(Button1, &QPushButton::clicked, this, [this] { done(mrYes); });
     connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrYes); });
@@ -52,6 +54,7 @@ int AskYesNo(const QImage& background, const QString& question)
 {
     TAnoNe dialog;
     dialog.Label1->setText(question);
+    dialog.setAccessibleDescription(question.trimmed());
     dialog.Dress(ReadThemeNumber(), background);
     CentreOnScreen(&dialog);
     return dialog.exec();

@@ -5,6 +5,7 @@
 #include "dialogs/DialogParts.h"
 #include "dialogs/WebCommands.h"
 #include "look/Themes.h"
+#include "platform/Accessible.h"
 #include "platform/Error.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Folders.h"
@@ -20,6 +21,9 @@
 TLinkLabel::TLinkLabel(const QString& caption, const QString& target, QWidget* parent)
     : QLabel(caption, parent), Target(target)
 {
+    SetAccessibleRole(this, QAccessible::Link);
+    SetAccessiblePress(this);
+    connect(this, &TLinkLabel::Clicked, this, [this] { ShellOpen(Target); });
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -34,14 +38,14 @@ TLinkLabel::TLinkLabel(const QString& caption, const QString& target, QWidget* p
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        ShellOpen(Target);
+        emit Clicked();
 }
 
 void TLinkLabel::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
         event->key() == Qt::Key_Space) {
-        ShellOpen(Target);
+        emit Clicked();
         return;
     }
     QLabel::keyPressEvent(event);

@@ -22,6 +22,10 @@ public:
 
     QString Target;
 
+signals:
+    /// A click, Enter or Space, or a screen reader's press: the link opens.
+    void Clicked();
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

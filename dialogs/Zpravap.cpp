@@ -4,6 +4,7 @@
 
 #include "dialogs/Symbols.h"
 #include "look/Themes.h"
+#include "platform/Accessible.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -37,6 +38,8 @@ TZprava::TZprava(QWidget* parent)
                     QCoreApplication::translate("Messages", "Zprava"), QSize(370, 166),
                     QStringLiteral("Panel2"), QStringLiteral("img"))
 {
+    // Told to a screen reader as an alert that carries its message.
+    SetAccessibleRole(this, QAccessible::AlertMessage);
     Panel2 = Ground();
     img = Background();
     Label1 = AddMessageText(Panel2, QRect(72, 10, 287, 106));
@@ -60,6 +63,7 @@ TZprava::TZprava(QWidget* parent)
     Panel1 = AddPanelButton(QStringLiteral("Panel1"), QCoreApplication::translate("Messages", "Ok"),
                             QRect(153, 123, 65, 25));
     Panel1->setAccessibleName(QCoreApplication::translate("Messages", "OK"));
+    Panel1->TakeMnemonicOf(Button1->text());
 
     connect(Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrOk); });
@@ -85,6 +89,7 @@ void TZprava::Dress(int theme, const QImage& background)
 void TZprava::SetText(const QString& text)
 {
     Label1->setText(text);
+    setAccessibleDescription(text.trimmed());
     const int grow =
         WrappedTextHeight(text, Label1->font(), Label1->contentsRect().width()) - Label1->height();
     if (grow <= 0)

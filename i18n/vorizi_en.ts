@@ -130,6 +130,10 @@
         <source>Nalezené dvojice: %1</source>
         <translation>Pairs found: %1</translation>
     </message>
+    <message>
+        <source>%1, na tahu</source>
+        <translation>%1, on turn</translation>
+    </message>
 </context>
 <context>
     <name>FoundPairs</name>
@@ -1213,6 +1217,26 @@ Details: %2</translation>
     <message>
         <source>Zvukový soubor nebyl nalezen! Hledaný soubor: </source>
         <translation>Sound file not found! The game looked for: </translation>
+    </message>
+    <message>
+        <source>Hrací plocha</source>
+        <translation>Game board</translation>
+    </message>
+    <message>
+        <source>Počítač otočil: řádek %1, sloupec %2, %3</source>
+        <translation>The computer turned: row %1, column %2, %3</translation>
+    </message>
+    <message>
+        <source>Konec hry. Vyhrává %1.</source>
+        <translation>Game over. The winner is %1.</translation>
+    </message>
+    <message>
+        <source>Dvojice! %1 má %2.</source>
+        <translation>A pair! %1 has %2.</translation>
+    </message>
+    <message>
+        <source>Vedle. Na tahu je %1.</source>
+        <translation>No match. It’s %1’s turn.</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,10 @@
         <source>Nalezené dvojice: %1</source>
         <translation>Nájdené dvojice: %1</translation>
     </message>
+    <message>
+        <source>%1, na tahu</source>
+        <translation>%1, na ťahu</translation>
+    </message>
 </context>
 <context>
     <name>FoundPairs</name>
@@ -1216,6 +1220,26 @@ Podrobnosti: %2</translation>
     <message>
         <source>Zvukový soubor nebyl nalezen! Hledaný soubor: </source>
         <translation>Zvukový súbor sa nenašiel! Hľadaný súbor: </translation>
+    </message>
+    <message>
+        <source>Hrací plocha</source>
+        <translation>Hracia plocha</translation>
+    </message>
+    <message>
+        <source>Počítač otočil: řádek %1, sloupec %2, %3</source>
+        <translation>Počítač otočil: riadok %1, stĺpec %2, %3</translation>
+    </message>
+    <message>
+        <source>Konec hry. Vyhrává %1.</source>
+        <translation>Koniec hry. Vyhráva %1.</translation>
+    </message>
+    <message>
+        <source>Dvojice! %1 má %2.</source>
+        <translation>Dvojica! %1 má %2.</translation>
+    </message>
+    <message>
+        <source>Vedle. Na tahu je %1.</source>
+        <translation>Vedľa. Na ťahu je %1.</translation>
     </message>
 </context>
 <context>

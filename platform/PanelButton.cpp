@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PanelButton.h"
 
+#include "platform/Accessible.h"
+
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTouchEvent>
 
 TPanelButton::TPanelButton(const QString& caption, QWidget* parent) : QLabel(caption, parent)
@@ -11,8 +15,22 @@ TPanelButton::TPanelButton(const QString& caption, QWidget* parent) : QLabel(cap
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    // Drawn as a label, told as the push button it stands for.
+    SetAccessibleRole(this, QAccessible::Button);
+    SetAccessiblePress(this);
     setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     Restyle();
+}
+
+void TPanelButton::TakeMnemonicOf(const QString& caption)
+{
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    if (key.isEmpty())
+        return;
+    // A shortcut of a hidden widget does not fire: in the plain look the push button has it.
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, this, &TPanelButton::Clicked);
+    SetAccessibleKey(this, key.toString(QKeySequence::NativeText));
 }
 
 void TPanelButton::SetColorValue(int value)

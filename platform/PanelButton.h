@@ -17,6 +17,9 @@ public:
     void SetColorValue(int value);
     int ColorValue() const { return colorValue_; }
     void SetTextColor(const QColor& color);
+    /// Takes the Alt key of the push button it stands for (`caption` such as "&OK"): the key
+    /// presses the panel while the panel is shown, and a screen reader tells it.
+    void TakeMnemonicOf(const QString& caption);
 
 signals:
     void Clicked();

@@ -4,6 +4,7 @@
 
 #include "dialogs/DialogParts.h"
 #include "look/Themes.h"
+#include "platform/Accessible.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -57,9 +58,12 @@ TScoreF::TScoreF(QWidget* parent)
                            kPlaceTops[i], 13);
         textLeft = std::max(textLeft, lbl[i]->x() + lbl[i]->width());
     }
-    for (size_t i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 4; ++i) {
         L[i] = MakeLabel(Panel, QStringLiteral("L%1").arg(i + 1), QString(), textLeft,
                          kPlaceTops[i], 13);
+        // A screen reader reads the place and the player as one line, from the place's label.
+        HideFromAccessibility(L[i]);
+    }
     for (size_t i = 2; i < 4; ++i) {
         lbl[i]->hide();
         L[i]->hide();
@@ -101,6 +105,7 @@ void TScoreF::SetPlaces(int playerCount, const std::array<QString, 4>& places)
     for (size_t i = 0; i < 4; ++i) {
         L[i]->setText(places[i]);
         L[i]->adjustSize();
+        lbl[i]->setAccessibleName(lbl[i]->text().trimmed() + QLatin1Char(' ') + places[i]);
         const bool shown = i < 2 || int(i) < playerCount;
         lbl[i]->setVisible(shown);
         L[i]->setVisible(shown);

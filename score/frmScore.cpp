@@ -3,6 +3,7 @@
 #include "score/frmScore.h"
 
 #include "look/Themes.h"
+#include "platform/Accessible.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -31,6 +32,10 @@ TfrmScoreF::TfrmScoreF(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("frmScoreF"));
     setFixedSize(206, 56);
     setCursor(Qt::PointingHandCursor);
+    // A badge opens the player's found pairs when pressed; the player on turn's is selected.
+    SetAccessibleRole(this, QAccessible::Button);
+    SetAccessiblePress(this);
+    SetAccessibleSelected(this, false);
 
     Image1 = new TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -70,7 +75,17 @@ void TfrmScoreF::SetTextColor(const QColor& color)
 void TfrmScoreF::SetName(const QString& name)
 {
     lblJmeno->setText(name);
-    setAccessibleName(name);
+    TellTurn();
+}
+
+void TfrmScoreF::TellTurn()
+{
+    const QString name = lblJmeno->text();
+    const QString told =
+        onTurn_ ? QCoreApplication::translate("Badges", "%1, na tahu").arg(name) : name;
+    if (accessibleName() != told)
+        setAccessibleName(told);
+    SetAccessibleSelected(this, onTurn_);
 }
 
 void TfrmScoreF::SetCount(int count)
@@ -90,6 +105,7 @@ void TfrmScoreF::SetOnTurn(bool onTurn, const QImage& background, int theme)
 {
     Image1->SetPicture(background);
     onTurn_ = onTurn;
+    TellTurn();
     Arrange();
     SetTextColor(BadgeTextColor(theme, onTurn));
 }

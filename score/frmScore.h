@@ -52,6 +52,7 @@ protected:
 private:
     void SetTextColor(const QColor& color);
     void Arrange();
+    void TellTurn();
     QColor textColor_;
     double scale_ = 1.0;
     bool onTurn_ = false;

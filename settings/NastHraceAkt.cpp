@@ -225,18 +225,20 @@ TNastHraceAktF::TNastHraceAktF(QWidget* parent)
     Panel2->setAccessibleName(QCoreApplication::translate("Naming", "OK"));
     Button1 = AddPushButton(QStringLiteral("Button1"), QCoreApplication::translate("Naming", "&Ok"),
                             QRect(214, 208, 65, 25), QCoreApplication::translate("Naming", "OK"));
+    Panel2->TakeMnemonicOf(Button1->text());
 
     // The designed look: the heading yellow, the other labels blue.
     SetTextColor(Label5, kYellow);
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label6})
         SetTextColor(label, kBlue);
 
+    // Tab goes as the dialog reads, from the top: the kind of vorizi, the names, OK.
+    setTabOrder(cmbVyber, xe1);
     setTabOrder(xe1, xe2);
     setTabOrder(xe2, cmbPC);
     setTabOrder(cmbPC, xe3);
     setTabOrder(xe3, xe4);
-    setTabOrder(xe4, cmbVyber);
-    setTabOrder(cmbVyber, Panel2);
+    setTabOrder(xe4, Panel2);
     setTabOrder(Panel2, Button1);
     // A family types the first name first.
     xe1->setFocus();

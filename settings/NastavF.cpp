@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -384,9 +385,13 @@ TNastavPrgF::TNastavPrgF(QWidget* parent) : TModalDialog(parent)
     Button3->setObjectName(QStringLiteral("Button3"));
     Button2 = new QPushButton(QCoreApplication::translate("Settings", "&Zpět"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button1->setAccessibleName(QCoreApplication::translate("Settings", "Uložit nastavení"));
-    Button3->setAccessibleName(QCoreApplication::translate("Settings", "Nápověda k nastavení"));
-    Button2->setAccessibleName(QCoreApplication::translate("Settings", "Zpět bez uložení"));
+    // A screen reader names the buttons as they are shown, and tells what they do.
+    for (QPushButton* button : {Button1, Button3, Button2})
+        button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+    Button1->setAccessibleDescription(QCoreApplication::translate("Settings", "Uložit nastavení"));
+    Button3->setAccessibleDescription(
+        QCoreApplication::translate("Settings", "Nápověda k nastavení"));
+    Button2->setAccessibleDescription(QCoreApplication::translate("Settings", "Zpět bez uložení"));
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(8, 4, 8, 0);
     buttons->setSpacing(12);
@@ -408,6 +413,7 @@ TNastavPrgF::TNastavPrgF(QWidget* parent) : TModalDialog(parent)
            SettingsDialogHeight(shown ? shown->availableGeometry().height() : kDesignedHeight));
 
     ConnectHandlers();
+    NameWithoutPadding();
 
     const QString listsFile = DataFolder() + QStringLiteral("pisne.dat");
     try {
@@ -434,6 +440,18 @@ TNastavPrgF::TNastavPrgF(QWidget* parent) : TModalDialog(parent)
 TNastavPrgF::~TNastavPrgF()
 {
     MediaPlayer1.Close();
+}
+
+void TNastavPrgF::NameWithoutPadding()
+{
+    // The designed captions keep their spaces for the look; a screen reader reads the words.
+    for (QGroupBox* frame : findChildren<QGroupBox*>())
+        frame->setAccessibleName(frame->title().simplified());
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->accessibleName().isEmpty() && label->text() != label->text().trimmed())
+            label->setAccessibleName(label->text().trimmed());
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->tabBar()->setAccessibleTabName(i, PageControl1->tabText(i).simplified());
 }
 
 void TNastavPrgF::BuildTop(QWidget* top)

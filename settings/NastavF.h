@@ -166,6 +166,7 @@ private:
     void BuildTop(QWidget* top);
     QWidget* BuildListPage(bool pictures);
     void ConnectHandlers();
+    void NameWithoutPadding();
 
     void LoadList(QListWidget* list, int set);
     void AppendEntry(QListWidget* list, const QString& path, bool marked);

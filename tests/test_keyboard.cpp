@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard alone, and what a screen reader learns about the board.
 #include "app/Lot.h"
+#include "game/BoardMoves.h"
 #include "look/PictureSets.h"
 #include "score/frmScore.h"
 #include "support/GameSupport.h"
@@ -11,28 +12,49 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 
 namespace {
-// Walks the keyboard focus to a card with the arrow keys, as a person would.
+int FocusedCard(const TLotF& window)
+{
+    for (int p = 1; p <= window.CardCount; ++p)
+        if (window.CardImage[size_t(p)] == QApplication::focusWidget())
+            return p;
+    return 0;
+}
+
+// Walks the keyboard focus to a card with the arrow keys, as a person would: the shortest way
+// over the cards still on the board (planned on the board's geometry), key by key.
 bool WalkTo(TLotF& window, int target)
 {
-    for (int step = 0; step < 30; ++step) {
-        QWidget* focused = QApplication::focusWidget();
-        if (focused == window.CardImage[size_t(target)])
-            return true;
-        const int at = [&] {
-            for (int p = 1; p <= window.CardCount; ++p)
-                if (window.CardImage[size_t(p)] == focused)
-                    return p;
-            return 0;
-        }();
-        if (at == 0)
-            return false;
-        QTest::keyClick(focused, at < target ? Qt::Key_Right : Qt::Key_Left);
+    const std::array<std::pair<Qt::Key, BoardMove>, 4> arrows{{{Qt::Key_Left, BoardMove::Left},
+                                                               {Qt::Key_Right, BoardMove::Right},
+                                                               {Qt::Key_Up, BoardMove::Up},
+                                                               {Qt::Key_Down, BoardMove::Down}}};
+    const auto onBoard = [&](int p) { return !window.Game.IsFound(p); };
+    const int from = FocusedCard(window);
+    if (from == 0)
+        return false;
+    QMap<int, std::pair<int, Qt::Key>> cameFrom{{from, {0, Qt::Key_unknown}}};
+    QList<int> queue{from};
+    while (!queue.isEmpty() && !cameFrom.contains(target)) {
+        const int at = queue.takeFirst();
+        for (const auto& [key, move] : arrows) {
+            const int next = CardAfterMove(at, move, window.ColumnCount, window.CardCount, onBoard);
+            if (next != 0 && !cameFrom.contains(next)) {
+                cameFrom[next] = {at, key};
+                queue << next;
+            }
+        }
     }
-    return false;
+    QList<Qt::Key> keys;
+    for (int at = target; cameFrom.contains(at) && at != from; at = cameFrom[at].first)
+        keys.prepend(cameFrom[at].second);
+    for (Qt::Key key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key);
+    return FocusedCard(window) == target;
 }
 
 void Turn(TLotF& window, int position)
@@ -56,20 +78,31 @@ void TestKeyboard::arrowsSkipFoundCards_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("to");
     // 12 cards in 4 columns; the pair on positions 6 and 7 is found.
-    QTest::newRow("right over a found card") << 5 << int(Qt::Key_Right) << 8;
-    QTest::newRow("down over a found card") << 2 << int(Qt::Key_Down) << 10;
-    QTest::newRow("left at the row's start: the previous card") << 9 << int(Qt::Key_Left) << 8;
-    QTest::newRow("right at the row's end: the next card") << 4 << int(Qt::Key_Right) << 5;
-    QTest::newRow("up from the top row: the previous card") << 3 << int(Qt::Key_Up) << 2;
-    QTest::newRow("nowhere to go: stays") << 1 << int(Qt::Key_Left) << 1;
+    const int none = Qt::NoModifier;
+    QTest::newRow("right over a found card") << 5 << int(Qt::Key_Right) << none << 8;
+    QTest::newRow("down over a found card") << 2 << int(Qt::Key_Down) << none << 10;
+    QTest::newRow("up over a found card") << 11 << int(Qt::Key_Up) << none << 3;
+    QTest::newRow("left at the row's start stays") << 9 << int(Qt::Key_Left) << none << 9;
+    QTest::newRow("right at the row's end stays") << 4 << int(Qt::Key_Right) << none << 4;
+    QTest::newRow("up from the top row stays") << 3 << int(Qt::Key_Up) << none << 3;
+    QTest::newRow("down from the bottom row stays") << 10 << int(Qt::Key_Down) << none << 10;
+    QTest::newRow("home: the row's first card") << 11 << int(Qt::Key_Home) << none << 9;
+    QTest::newRow("end: the row's last card") << 5 << int(Qt::Key_End) << none << 8;
+    QTest::newRow("ctrl+home: the top left card")
+        << 11 << int(Qt::Key_Home) << int(Qt::ControlModifier) << 1;
+    QTest::newRow("ctrl+end: the bottom right card")
+        << 2 << int(Qt::Key_End) << int(Qt::ControlModifier) << 12;
+    QTest::newRow("nowhere to go: stays") << 1 << int(Qt::Key_Left) << none << 1;
 }
 
 void TestKeyboard::arrowsSkipFoundCards()
 {
     QFETCH(int, from);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(int, to);
     TestFolders folders;
     TLotF window;
@@ -77,13 +110,15 @@ void TestKeyboard::arrowsSkipFoundCards()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     DealForPeople(window, 0, {QStringLiteral("Eva"), QStringLiteral("Adam")}, true);
+    QCOMPARE(window.ColumnCount, 4);
     window.PairOfCard[6] = window.PairOfCard[7] = 99;
     for (int p : {6, 7}) {
         window.Game.SetFound(p, true);
         window.CardImage[size_t(p)]->hide();
     }
     window.CardImage[size_t(from)]->setFocus();
-    QTest::keyClick(window.CardImage[size_t(from)], Qt::Key(key));
+    QTest::keyClick(window.CardImage[size_t(from)], Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
     QCOMPARE(QApplication::focusWidget(), window.CardImage[size_t(to)]);
 }
 

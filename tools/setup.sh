@@ -13,6 +13,7 @@ packages=(
     xvfb xauth x11-utils xdotool imagemagick
     appstream desktop-file-utils dpkg-dev file lintian reuse man-db groff-base binutils
     python3-numpy python3-pil lame
+    at-spi2-core python3-pyatspi dbus
     clang-14 libclang-rt-14-dev
 )
 
