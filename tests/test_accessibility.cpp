@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns from the game through Qt's accessibility interfaces: the roles,
 // names and states of the board, the badges and the dialogs' buttons, and what is announced
 // while a game is played.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving over the board with the keyboard: along rows and columns, over removed cards, to the
 // ends of a row and the corners of the board. Pure geometry, no window.
 #include "game/BoardMoves.h"

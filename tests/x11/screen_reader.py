@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A game of 12 cards for two players, played and checked from an AT-SPI client's side.
 
 Started by screen_reader.sh inside a virtual X server and a private D-Bus session. Everything is

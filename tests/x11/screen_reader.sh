@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rodinné vorizi team <info@vorizi.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a whole game of 12 cards as a screen-reader user does, in a virtual X server on a private
 # D-Bus session with its own accessibility bus: screen_reader.py reads the program through
 # AT-SPI only. Usage: screen_reader.sh PROGRAM
