@@ -101,10 +101,13 @@ void TRecordStore::OpenFile()
     }
     if (id != kApplicationId || schema != kSchemaVersion)
         throw TNotRecords();
-    // The pages the window reads first; a damaged file shows here rather than later.
-    TStatement check = db_->Prepare("PRAGMA quick_check(1)");
-    if (!check.Step() || check.Value(0).toString() != QLatin1String("ok"))
-        throw TEngineError(QStringLiteral("quick_check"), SQLITE_CORRUPT);
+    // No full check of every page here: the hall of fame must open at once over years of
+    // games. Damage further in shows as an engine error while reading, and Guarded sets the
+    // file aside then.
+    TStatement ours = db_->Prepare("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                                   "name IN ('players', 'games', 'seats')");
+    if (!ours.Step() || ours.Integer(0) != 3)
+        throw TNotRecords();
 }
 
 void TRecordStore::SetAside()

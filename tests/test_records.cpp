@@ -15,7 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <csignal>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +124,7 @@ private slots:
     void damagedTableIsSetAside_data();
     void damagedTableIsSetAside();
     void damageReportedWhenAGameEnds();
+    void killedWhileRecordingKeepsWholeGames();
     void deletingOnePlayer_data();
     void deletingOnePlayer();
 };
@@ -423,6 +427,55 @@ void TestRecords::damageReportedWhenAGameEnds()
     QVERIFY(message.contains(QStringLiteral("zaznamy.dat.poskozeny-")));
     // The game that ended is in the new records.
     QCOMPARE(GamesIn(RecordPath(folders)), 1);
+}
+
+void TestRecords::killedWhileRecordingKeepsWholeGames()
+{
+    TestFolders folders;
+    const QString path = RecordPath(folders);
+    int pipeEnds[2];
+    QVERIFY(pipe(pipeEnds) == 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // The child records games without end and reports each one stored, until it is killed.
+        close(pipeEnds[0]);
+        try {
+            TRecordStore store(path);
+            store.Open();
+            for (int i = 1;; ++i) {
+                store.Add(Game(12, 2, {Person("Eva", 4, 3, 1), Computer(2)}));
+                if (write(pipeEnds[1], &i, sizeof i) != sizeof i)
+                    break;
+            }
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    close(pipeEnds[1]);
+    int confirmed = 0;
+    int value = 0;
+    while (confirmed < 40 && read(pipeEnds[0], &value, sizeof value) == sizeof value)
+        confirmed = value;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(pipeEnds[0], &value, sizeof value) == sizeof value)
+        confirmed = value;
+    close(pipeEnds[0]);
+    QVERIFY(confirmed >= 40);
+
+    TRecordStore store(path);
+    store.Open();
+    QVERIFY(store.SetAsideTo().isEmpty());
+    const TRecordSummary summary = store.Summary();
+    QVERIFY2(
+        summary.games == confirmed || summary.games == confirmed + 1,
+        qPrintable(QStringLiteral("%1 games after %2 reported").arg(summary.games).arg(confirmed)));
+    // Never half a game: every game stored has its person and its computer.
+    QCOMPARE(summary.players.size(), size_t(1));
+    QCOMPARE(summary.players[0].games, summary.games);
+    QCOMPARE(summary.players[0].pairs, 4 * summary.games);
+    QCOMPARE(summary.levels[2].games, summary.games);
 }
 
 void TestRecords::deletingOnePlayer_data()
