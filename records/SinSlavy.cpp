@@ -69,6 +69,8 @@ QTableWidget* MakeTable(QWidget* parent, const QString& name, const QStringList&
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setFont(DialogFont());
+    table->horizontalHeader()->setFont(DialogFont());
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(DialogFont()).height() + 6);
     table->sortByColumn(0, Qt::AscendingOrder);
     return table;
 }
@@ -128,7 +130,7 @@ void TForgottenChart::paintEvent(QPaintEvent*)
 
 TSinSlavyF::TSinSlavyF(TRecordStore& store, const QImage& background, QWidget* parent)
     : TThemedDialog(parent, QStringLiteral("SinSlavyF"),
-                    QCoreApplication::translate("Records", "Síň slávy"), QSize(620, 430),
+                    QCoreApplication::translate("Records", "Síň slávy"), QSize(720, 430),
                     QStringLiteral("Panel"), QStringLiteral("Image1")),
       store_(store), background_(background)
 {
@@ -139,7 +141,7 @@ TSinSlavyF::TSinSlavyF(TRecordStore& store, const QImage& background, QWidget* p
     lblNadpis = new QLabel(QCoreApplication::translate("Records", "Síň slávy"), ground);
     lblNadpis->setObjectName(QStringLiteral("lblNadpis"));
     lblNadpis->setFont(title);
-    lblNadpis->setGeometry(16, 8, 588, 24);
+    lblNadpis->setGeometry(16, 8, 688, 24);
 
     tblHraci = MakeTable(ground, QStringLiteral("tblHraci"),
                          {QCoreApplication::translate("Records", "Hráč"),
@@ -149,7 +151,10 @@ TSinSlavyF::TSinSlavyF(TRecordStore& store, const QImage& background, QWidget* p
                           QCoreApplication::translate("Records", "Párů na hru"),
                           QCoreApplication::translate("Records", "Zapomenuto na hru"),
                           QCoreApplication::translate("Records", "Nejlepší hra")},
-                         QRect(16, 36, 588, 170));
+                         QRect(16, 36, 688, 170));
+    // The names take what the figures leave.
+    tblHraci->horizontalHeader()->setStretchLastSection(false);
+    tblHraci->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     tblHraci->setAccessibleName(QCoreApplication::translate("Records", "Hráči"));
     tblHraci->setSortingEnabled(true);
 
@@ -160,22 +165,22 @@ TSinSlavyF::TSinSlavyF(TRecordStore& store, const QImage& background, QWidget* p
     lblProtiPC->setTextFormat(Qt::PlainText);
     lblProtiPC->setWordWrap(true);
     lblProtiPC->setFont(bold);
-    lblProtiPC->setGeometry(16, 210, 588, 30);
+    lblProtiPC->setGeometry(16, 210, 688, 30);
     lblProtiPC->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblGraf = new QLabel(
         QCoreApplication::translate("Records", "Zapomenuté chyby v posledních 30 hrách"), ground);
     lblGraf->setObjectName(QStringLiteral("lblGraf"));
     lblGraf->setFont(bold);
-    lblGraf->setGeometry(16, 244, 340, 18);
+    lblGraf->setGeometry(16, 244, 300, 18);
     Graf = new TForgottenChart(ground);
-    Graf->setGeometry(16, 264, 340, 118);
+    Graf->setGeometry(16, 264, 300, 118);
 
     tblUrovne = MakeTable(ground, QStringLiteral("tblUrovne"),
                           {QCoreApplication::translate("Records", "Úroveň počítače"),
                            QCoreApplication::translate("Records", "Her"),
                            QCoreApplication::translate("Records", "Lidé vyhráli")},
-                          QRect(368, 244, 236, 138));
+                          QRect(328, 244, 376, 138));
     tblUrovne->setAccessibleName(QCoreApplication::translate("Records", "Úrovně počítače"));
     tblUrovne->setSortingEnabled(true);
 
@@ -184,13 +189,13 @@ TSinSlavyF::TSinSlavyF(TRecordStore& store, const QImage& background, QWidget* p
                                QRect(16, 394, 110, 25));
     pnlZpet =
         AddPanelButton(QStringLiteral("pnlZpet"), QCoreApplication::translate("Records", "Zpět"),
-                       QRect(514, 394, 90, 25));
+                       QRect(614, 394, 90, 25));
     btnSmazat = AddPushButton(
         QStringLiteral("btnSmazat"), QCoreApplication::translate("Records", "&Smazat hráče"),
         QRect(16, 392, 120, 27), QCoreApplication::translate("Records", "Smazat hráče"));
     btnZpet =
         AddPushButton(QStringLiteral("btnZpet"), QCoreApplication::translate("Records", "&Zpět"),
-                      QRect(504, 392, 100, 27), QCoreApplication::translate("Records", "Zpět"));
+                      QRect(604, 392, 100, 27), QCoreApplication::translate("Records", "Zpět"));
 
     connect(tblHraci, &QTableWidget::itemSelectionChanged, this,
             [this] { Guarded([this] { ShowSelectedPlayer(); }); });
