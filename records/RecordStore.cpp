@@ -17,7 +17,13 @@ constexpr int kSchemaVersion = 1;
 constexpr int kApplicationId = 0x56525a52;
 
 constexpr char kSchema[] = R"(
-CREATE TABLE players(id INTEGER PRIMARY KEY, name_key TEXT NOT NULL UNIQUE, name TEXT NOT NULL);
+CREATE TABLE players(id INTEGER PRIMARY KEY, name_key TEXT NOT NULL UNIQUE, name TEXT NOT NULL,
+                     games INTEGER NOT NULL DEFAULT 0, wins INTEGER NOT NULL DEFAULT 0,
+                     pairs INTEGER NOT NULL DEFAULT 0, forgotten INTEGER NOT NULL DEFAULT 0,
+                     best_turns INTEGER NOT NULL DEFAULT 0, best_cards INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE versus(player INTEGER NOT NULL, level INTEGER NOT NULL, games INTEGER NOT NULL,
+                    wins INTEGER NOT NULL, PRIMARY KEY(player, level)) WITHOUT ROWID;
+CREATE TABLE levels(level INTEGER PRIMARY KEY, games INTEGER NOT NULL, beaten INTEGER NOT NULL);
 CREATE TABLE games(id INTEGER PRIMARY KEY, finished TEXT NOT NULL, kind INTEGER NOT NULL,
                    cards INTEGER NOT NULL, level INTEGER NOT NULL, duration_ms INTEGER NOT NULL);
 CREATE TABLE seats(game INTEGER NOT NULL, seat INTEGER NOT NULL, player INTEGER,
@@ -105,8 +111,8 @@ void TRecordStore::OpenFile()
     // games. Damage further in shows as an engine error while reading, and Guarded sets the
     // file aside then.
     TStatement ours = db_->Prepare("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
-                                   "name IN ('players', 'games', 'seats')");
-    if (!ours.Step() || ours.Integer(0) != 3)
+                                   "name IN ('players', 'games', 'seats', 'versus', 'levels')");
+    if (!ours.Step() || ours.Integer(0) != 5)
         throw TNotRecords();
 }
 
@@ -181,6 +187,32 @@ qint64 TRecordStore::PlayerId(const QString& name)
     return db_->LastInsertRowId();
 }
 
+void TRecordStore::AddTotals(qint64 player, const TSeatRecord& seat, int cards)
+{
+    TStatement best = db_->Prepare("SELECT best_turns, best_cards FROM players WHERE id=?1");
+    best.Bind(1, player);
+    int bestTurns = 0;
+    int bestCards = 0;
+    if (best.Step()) {
+        bestTurns = int(best.Integer(0));
+        bestCards = int(best.Integer(1));
+    }
+    if (bestTurns == 0 || BetterGame(seat.Turns(), cards, bestTurns, bestCards)) {
+        bestTurns = seat.Turns();
+        bestCards = cards;
+    }
+    TStatement update = db_->Prepare(
+        "UPDATE players SET games=games+1, wins=wins+?2, pairs=pairs+?3, forgotten=forgotten+?4, "
+        "best_turns=?5, best_cards=?6 WHERE id=?1");
+    update.Bind(1, player);
+    update.Bind(2, seat.winner ? 1 : 0);
+    update.Bind(3, seat.pairs);
+    update.Bind(4, seat.forgotten);
+    update.Bind(5, bestTurns);
+    update.Bind(6, bestCards);
+    update.Step();
+}
+
 void TRecordStore::Add(const TGameRecord& game)
 {
     Guarded([&] {
@@ -198,20 +230,51 @@ void TRecordStore::Add(const TGameRecord& game)
                 insert.Step();
             }
             const qint64 gameId = db_->LastInsertRowId();
+            const TSeatRecord* computer = nullptr;
+            for (const TSeatRecord& seat : game.seats)
+                if (seat.computer)
+                    computer = &seat;
+            const bool againstLevel = computer && game.level >= 0 && game.level <= 4;
+            bool beaten = false;
             for (size_t i = 0; i < game.seats.size(); ++i) {
                 const TSeatRecord& seat = game.seats[i];
-                const QVariant player = seat.computer ? QVariant() : QVariant(PlayerId(seat.name));
+                const qint64 player = seat.computer ? 0 : PlayerId(seat.name);
                 TStatement insert = db_->Prepare(
                     "INSERT INTO seats(game, seat, player, pairs, misses, forgotten, winner) "
                     "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
                 insert.Bind(1, gameId);
                 insert.Bind(2, int(i) + 1);
-                insert.Bind(3, player);
+                insert.Bind(3, seat.computer ? QVariant() : QVariant(player));
                 insert.Bind(4, seat.pairs);
                 insert.Bind(5, seat.misses);
                 insert.Bind(6, seat.forgotten);
                 insert.Bind(7, seat.winner ? 1 : 0);
                 insert.Step();
+                if (seat.computer)
+                    continue;
+                // The totals the hall of fame reads, kept with the game in one transaction.
+                AddTotals(player, seat, game.cardCount);
+                if (againstLevel) {
+                    const bool won = seat.pairs > computer->pairs;
+                    beaten = beaten || won;
+                    TStatement versus = db_->Prepare(
+                        "INSERT INTO versus(player, level, games, wins) VALUES(?1, ?2, 1, ?3) "
+                        "ON CONFLICT(player, level) DO UPDATE SET games=games+1, "
+                        "wins=wins+excluded.wins");
+                    versus.Bind(1, player);
+                    versus.Bind(2, game.level);
+                    versus.Bind(3, won ? 1 : 0);
+                    versus.Step();
+                }
+            }
+            if (againstLevel) {
+                TStatement level =
+                    db_->Prepare("INSERT INTO levels(level, games, beaten) VALUES(?1, 1, ?2) "
+                                 "ON CONFLICT(level) DO UPDATE SET games=games+1, "
+                                 "beaten=beaten+excluded.beaten");
+                level.Bind(1, game.level);
+                level.Bind(2, beaten ? 1 : 0);
+                level.Step();
             }
             db_->Execute("COMMIT");
         } catch (...) {
@@ -221,96 +284,54 @@ void TRecordStore::Add(const TGameRecord& game)
     });
 }
 
-namespace {
-
-struct TSeatRow
-{
-    qint64 player = 0; // 0: the computer
-    int pairs = 0;
-    int misses = 0;
-    int forgotten = 0;
-    bool winner = false;
-};
-
-void AddGame(TRecordSummary& summary, QHash<qint64, size_t>& index, int cards, int level,
-             const std::vector<TSeatRow>& seats)
-{
-    if (seats.empty())
-        return;
-    ++summary.games;
-    const TSeatRow* computer = nullptr;
-    for (const TSeatRow& seat : seats)
-        if (seat.player == 0)
-            computer = &seat;
-    const bool againstLevel = computer && level >= 0 && level <= 4;
-    bool beaten = false;
-    for (const TSeatRow& seat : seats) {
-        if (seat.player == 0)
-            continue;
-        const auto found = index.constFind(seat.player);
-        if (found == index.constEnd())
-            continue;
-        TPlayerStats& player = summary.players[*found];
-        ++player.games;
-        player.wins += seat.winner ? 1 : 0;
-        player.pairs += seat.pairs;
-        player.forgotten += seat.forgotten;
-        const int turns = seat.pairs + seat.misses;
-        if (player.bestTurns == 0 || BetterGame(turns, cards, player.bestTurns, player.bestCards)) {
-            player.bestTurns = turns;
-            player.bestCards = cards;
-        }
-        if (againstLevel) {
-            TVersusLevel& versus = player.versus[size_t(level)];
-            ++versus.games;
-            if (seat.pairs > computer->pairs) {
-                ++versus.wins;
-                beaten = true;
-            }
-        }
-    }
-    if (againstLevel) {
-        ++summary.levels[size_t(level)].games;
-        summary.levels[size_t(level)].beaten += beaten ? 1 : 0;
-    }
-}
-
-} // namespace
-
 TRecordSummary TRecordStore::Summary()
 {
     return Guarded([&] {
         TRecordSummary summary;
+        {
+            TStatement games = db_->Prepare("SELECT count(*) FROM games");
+            games.Step();
+            summary.games = int(games.Integer(0));
+        }
         QHash<qint64, size_t> index;
         {
-            TStatement players = db_->Prepare("SELECT id, name FROM players ORDER BY id");
+            TStatement players = db_->Prepare(
+                "SELECT id, name, games, wins, pairs, forgotten, best_turns, best_cards "
+                "FROM players WHERE games>0 ORDER BY id");
             while (players.Step()) {
                 TPlayerStats player;
                 player.id = players.Integer(0);
                 player.name = players.Value(1).toString();
+                player.games = int(players.Integer(2));
+                player.wins = int(players.Integer(3));
+                player.pairs = int(players.Integer(4));
+                player.forgotten = int(players.Integer(5));
+                player.bestTurns = int(players.Integer(6));
+                player.bestCards = int(players.Integer(7));
                 index.insert(player.id, summary.players.size());
                 summary.players.push_back(player);
             }
         }
-        // Both tables in the order of the games, merged as they come: no lookup per seat.
-        TStatement games = db_->Prepare("SELECT id, cards, level FROM games ORDER BY id");
-        TStatement seats = db_->Prepare(
-            "SELECT game, player, pairs, misses, forgotten, winner FROM seats ORDER BY game, seat");
-        bool seatWaiting = seats.Step();
-        std::vector<TSeatRow> rows;
-        while (games.Step()) {
-            const qint64 id = games.Integer(0);
-            rows.clear();
-            while (seatWaiting && seats.Integer(0) < id)
-                seatWaiting = seats.Step(); // a seat of no game: left out
-            while (seatWaiting && seats.Integer(0) == id) {
-                rows.push_back({seats.Integer(1), int(seats.Integer(2)), int(seats.Integer(3)),
-                                int(seats.Integer(4)), seats.Integer(5) != 0});
-                seatWaiting = seats.Step();
+        {
+            TStatement versus = db_->Prepare("SELECT player, level, games, wins FROM versus");
+            while (versus.Step()) {
+                const auto found = index.constFind(versus.Integer(0));
+                const qint64 level = versus.Integer(1);
+                if (found == index.constEnd() || level < 0 || level > 4)
+                    continue;
+                TVersusLevel& entry = summary.players[*found].versus[size_t(level)];
+                entry.games = int(versus.Integer(2));
+                entry.wins = int(versus.Integer(3));
             }
-            AddGame(summary, index, int(games.Integer(1)), int(games.Integer(2)), rows);
         }
-        std::erase_if(summary.players, [](const TPlayerStats& p) { return p.games == 0; });
+        TStatement levels = db_->Prepare("SELECT level, games, beaten FROM levels");
+        while (levels.Step()) {
+            const qint64 level = levels.Integer(0);
+            if (level < 0 || level > 4)
+                continue;
+            summary.levels[size_t(level)].games = int(levels.Integer(1));
+            summary.levels[size_t(level)].beaten = int(levels.Integer(2));
+        }
         return summary;
     });
 }
@@ -340,10 +361,21 @@ void TRecordStore::DeletePlayer(qint64 player)
             TStatement players = db_->Prepare("DELETE FROM players WHERE id=?1");
             players.Bind(1, player);
             players.Step();
+            TStatement versus = db_->Prepare("DELETE FROM versus WHERE player=?1");
+            versus.Bind(1, player);
+            versus.Step();
             // A game that has no person left says nothing of anyone, not even of the computer.
             db_->Execute("DELETE FROM games WHERE id NOT IN "
                          "(SELECT game FROM seats WHERE player IS NOT NULL);"
                          "DELETE FROM seats WHERE game NOT IN (SELECT id FROM games);");
+            // The computer's totals counted the player's games: counted again from the games.
+            db_->Execute(
+                "DELETE FROM levels;"
+                "INSERT INTO levels(level, games, beaten) "
+                "SELECT g.level, count(*), sum(EXISTS(SELECT 1 FROM seats h JOIN seats c "
+                "ON c.game=h.game WHERE h.game=g.id AND h.player IS NOT NULL AND c.player IS NULL "
+                "AND h.pairs>c.pairs)) FROM games g WHERE g.level BETWEEN 0 AND 4 AND EXISTS("
+                "SELECT 1 FROM seats c WHERE c.game=g.id AND c.player IS NULL) GROUP BY g.level;");
             db_->Execute("COMMIT");
         } catch (...) {
             sqlite3_exec(db_->Db(), "ROLLBACK", nullptr, nullptr, nullptr);

@@ -90,6 +90,7 @@ private:
     void OpenFile();
     void SetAside();
     qint64 PlayerId(const QString& name);
+    void AddTotals(qint64 player, const TSeatRecord& seat, int cards);
 
     QString path_;
     QString setAsideTo_;
