@@ -293,7 +293,7 @@ void BenchLevels()
         "  perfect: (3 - 2 ln 2) n + 7/8 - 2 ln 2, the mean of a player with perfect memory\n"
         "  (Velleman and Warrington, Amer. Math. Monthly 120(9), 2013); n^2: the mean of a\n"
         "  player without memory, who turns two cards at random. Every honest level falls\n"
-        "  between; Amatér is such a player and so lies on n^2; Podvodník reads the cards\n"
+        "  between; Amatér is such a player and lies near n^2; Podvodník reads the cards\n"
         "  and needs exactly n turns, below what any memory allows. model p=1: the person\n"
         "  below with a perfect memory, a check of the model against the first anchor.\n");
 
