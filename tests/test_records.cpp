@@ -124,6 +124,7 @@ private slots:
     void damagedTableIsSetAside_data();
     void damagedTableIsSetAside();
     void damageReportedWhenAGameEnds();
+    void damagedAgainKeepsBothCopies();
     void killedWhileRecordingKeepsWholeGames();
     void deletingOnePlayer_data();
     void deletingOnePlayer();
@@ -427,6 +428,26 @@ void TestRecords::damageReportedWhenAGameEnds()
     QVERIFY(message.contains(QStringLiteral("zaznamy.dat.poskozeny-")));
     // The game that ended is in the new records.
     QCOMPARE(GamesIn(RecordPath(folders)), 1);
+}
+
+void TestRecords::damagedAgainKeepsBothCopies()
+{
+    TestFolders folders;
+    const QString path = RecordPath(folders);
+    QStringList setAside;
+    for (const char filler : {'x', 'y'}) {
+        WriteBytes(path, QByteArray(5000, filler));
+        TRecordStore store(path);
+        store.Open();
+        setAside << store.SetAsideTo();
+        store.Add(Game(12, -1, {Person("Eva", 4, 3, 1), Person("Adam", 2, 4, 2)}));
+    }
+    // Even within one second the second copy takes a name of its own.
+    QCOMPARE(setAside.size(), 2);
+    QVERIFY(setAside[0] != setAside[1]);
+    QCOMPARE(ReadBytes(setAside[0]), QByteArray(5000, 'x'));
+    QCOMPARE(ReadBytes(setAside[1]), QByteArray(5000, 'y'));
+    QCOMPARE(GamesIn(path), 1);
 }
 
 void TestRecords::killedWhileRecordingKeepsWholeGames()
