@@ -209,6 +209,9 @@ void TLotF::CreateMenu()
     Action10 = named(help->addAction(QCoreApplication::translate(
                          "TLotF", "Domovská stránka hudební skupiny Dudlanci")),
                      "Action10");
+    // The family's records come after the designed items.
+    actSinSlavy = named(help->addAction(QCoreApplication::translate("TLotF", "&Síň slávy")),
+                        "actSinSlavy");
 
     // Each help command first ends a song excerpt that is playing.
     ConnectGuarded(Action5, [this] {
@@ -219,6 +222,7 @@ void TLotF::CreateMenu()
         StopSong();
         OpenUserManual(ProgramFolder);
     });
+    ConnectGuarded(actSinSlavy, [this] { ShowHallOfFameCommand(); });
     ConnectGuarded(Action7, [this] {
         StopSong();
         OpenUpdatePage();

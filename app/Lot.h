@@ -3,11 +3,13 @@
 #pragma once
 #include "app/func.h"
 #include "game/Game.h"
+#include "game/GameRecord.h"
 #include "platform/Image.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Timer.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QRandomGenerator>
 #include <QSet>
@@ -86,11 +88,22 @@ public:
     QAction* Action7 = nullptr;
     QAction* Action9 = nullptr;
     QAction* Action10 = nullptr;
+    QAction* actSinSlavy = nullptr; // "Síň slávy" in the help menu
     QAction* LayoutAction(const QString& name) const;
 
     // The game itself: cards, turns and scores, kept without widgets. The fields below name
     // its state as the window has always named it.
     TGame Game;
+    /// The running game's account for the family's records, and how long it has lasted.
+    TGameRecorder Recorder;
+    QElapsedTimer GameClock;
+    /// Stores a game played to its end in the records; a damaged record file is set aside
+    /// with a message. Never raises: the winners are announced whatever the records say.
+    void RecordFinishedGame();
+    /// Opens the hall of fame over the records.
+    void ShowHallOfFameCommand();
+    /// Opens the account of a game just dealt.
+    void StartRecording();
 
     // Window state; arrays are indexed from 1, position 0 means no card.
     QString ProgramFolder;

@@ -156,6 +156,7 @@ void TLotF::DealBoard(int layout, bool visible)
     panelCB1->hide();
     panelCB2->hide();
     GameInProgress = true;
+    StartRecording();
     ShowScoreAndNext(0, 0);
     BoardBuilt = true;
     BoardScaled = false; // the cards were dealt at the designed size
@@ -455,6 +456,7 @@ void TLotF::Timer2KartaTimer()
     TImage* second = CardImage[size_t(SecondCard)];
     const TTurnResult turn = Game.Evaluate();
     AnnounceTurn(turn);
+    Recorder.Turn(turn.player, turn.first, turn.second);
     if (turn.pair) {
         const bool hadFocus = first->hasFocus() || second->hasFocus();
         first->hide();
@@ -535,6 +537,8 @@ void TLotF::EndGame()
     std::array<QString, 4> places;
     for (size_t i = 0; i < 4; ++i)
         places[i] = PlaceText(ranked[i].name, ranked[i].score);
-    ShowWinners(Image1->Picture(), Frame1->Picture(QStringLiteral("imgPoz1")), PlayerCount,
-                places);
+    RecordFinishedGame();
+    if (ShowWinners(Image1->Picture(), Frame1->Picture(QStringLiteral("imgPoz1")), PlayerCount,
+                    places) == mrHallOfFame)
+        ShowHallOfFameCommand();
 }

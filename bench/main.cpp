@@ -19,6 +19,8 @@ void BenchGame();
 void BenchComputer();
 void BenchSoak();
 void BenchScreens();
+void BenchRecords();
+void BenchLevels();
 bool IsScaledFacesProbe(const QString& argument);
 void ScaledFacesProbe();
 
@@ -30,6 +32,8 @@ const BenchGroup kGroups[] = {
     {"computer", BenchComputer},
     {"soak", BenchSoak},
     {"screens", BenchScreens},
+    {"records", BenchRecords},
+    {"levels", BenchLevels},
 };
 } // namespace
 

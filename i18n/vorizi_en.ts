@@ -703,6 +703,121 @@
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <source>Hru se nepodařilo zapsat do záznamů: %1</source>
+        <translation>The game could not be written to the records: %1</translation>
+    </message>
+    <message>
+        <source>Záznamy odehraných her byly poškozené. Hra je odložila do souboru %1 a začíná nové. Seznamy obrázků a písní i nastavení zůstaly beze změny.</source>
+        <translation>The records of played games were damaged. The game has put them aside in the file %1 and is starting new ones. The lists of pictures and songs and the settings are unchanged.</translation>
+    </message>
+    <message>
+        <source>Poškozené záznamy her %1 nelze odložit.</source>
+        <translation>The damaged game records %1 cannot be put aside.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Zapomenuté chyby v posledních hrách</source>
+        <translation>Forgotten misses in the last games</translation>
+    </message>
+    <message>
+        <source>Síň slávy</source>
+        <translation>Hall of fame</translation>
+    </message>
+    <message>
+        <source>Hráč</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Her</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Výher</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Úspěšnost</source>
+        <translation>Win rate</translation>
+    </message>
+    <message>
+        <source>Párů na hru</source>
+        <translation>Pairs per game</translation>
+    </message>
+    <message>
+        <source>Zapomenuto na hru</source>
+        <translation>Forgotten per game</translation>
+    </message>
+    <message>
+        <source>Nejlepší hra</source>
+        <translation>Best game</translation>
+    </message>
+    <message>
+        <source>Hráči</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Zapomenuté chyby v posledních 30 hrách</source>
+        <translation>Forgotten misses in the last 30 games</translation>
+    </message>
+    <message>
+        <source>Úroveň počítače</source>
+        <translation>Computer level</translation>
+    </message>
+    <message>
+        <source>Lidé vyhráli</source>
+        <translation>People won</translation>
+    </message>
+    <message>
+        <source>Úrovně počítače</source>
+        <translation>Computer levels</translation>
+    </message>
+    <message>
+        <source>Smazat hráče</source>
+        <translation>Delete player</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>&amp;Smazat hráče</source>
+        <translation>&amp;Delete player</translation>
+    </message>
+    <message>
+        <source>&amp;Zpět</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>%1 tahů, %2 kartiček</source>
+        <translation>%1 turns, %2 cards</translation>
+    </message>
+    <message>
+        <source>Zatím nebyla dohrána žádná hra.</source>
+        <translation>No game has been played to the end yet.</translation>
+    </message>
+    <message>
+        <source>%1 %2 z %3</source>
+        <translation>%1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1 zatím nehrál(a) proti počítači.</source>
+        <translation>%1 has not played against the computer yet.</translation>
+    </message>
+    <message>
+        <source>%1 proti počítači (vyhrané z odehraných): %2</source>
+        <translation>%1 against the computer (won of played): %2</translation>
+    </message>
+    <message>
+        <source>Opravdu smazat všechny záznamy hráče %1? Tento krok nelze vrátit.</source>
+        <translation>Really delete all the records of the player %1? This cannot be undone.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Seznam vlastních obrázků a písní (soubor %1) nelze použít. Hra ho nechává beze změny a dál se dá hrát s obrázky a písněmi, které jsou součástí hry. Vlastní obrázky a písně se vrátí, až soubor obnovíte ze zálohy; když ho přejmenujete nebo smažete, hra při příštím spuštění založí nový, prázdný seznam.
@@ -1238,6 +1353,10 @@ Details: %2</translation>
         <source>Vedle. Na tahu je %1.</source>
         <translation>No match. It’s %1’s turn.</translation>
     </message>
+    <message>
+        <source>&amp;Síň slávy</source>
+        <translation>Hall of &amp;fame</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -1466,6 +1585,14 @@ Details: %2</translation>
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Síň slávy</source>
+        <translation>Hall of fame</translation>
+    </message>
+    <message>
+        <source>&amp;Síň slávy</source>
+        <translation>Hall of &amp;fame</translation>
     </message>
 </context>
 </TS>

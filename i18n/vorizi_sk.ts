@@ -703,6 +703,121 @@
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <source>Hru se nepodařilo zapsat do záznamů: %1</source>
+        <translation>Hru sa nepodarilo zapísať do záznamov: %1</translation>
+    </message>
+    <message>
+        <source>Záznamy odehraných her byly poškozené. Hra je odložila do souboru %1 a začíná nové. Seznamy obrázků a písní i nastavení zůstaly beze změny.</source>
+        <translation>Záznamy odohraných hier boli poškodené. Hra ich odložila do súboru %1 a začína nové. Zoznamy obrázkov a pesničiek aj nastavenia zostali bez zmeny.</translation>
+    </message>
+    <message>
+        <source>Poškozené záznamy her %1 nelze odložit.</source>
+        <translation>Poškodené záznamy hier %1 sa nedajú odložiť.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zapomenuté chyby v posledních hrách</source>
+        <translation>Zabudnuté chyby v posledných hrách</translation>
+    </message>
+    <message>
+        <source>Síň slávy</source>
+        <translation>Sieň slávy</translation>
+    </message>
+    <message>
+        <source>Hráč</source>
+        <translation>Hráč</translation>
+    </message>
+    <message>
+        <source>Her</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Výher</source>
+        <translation>Výhier</translation>
+    </message>
+    <message>
+        <source>Úspěšnost</source>
+        <translation>Úspešnosť</translation>
+    </message>
+    <message>
+        <source>Párů na hru</source>
+        <translation>Párov na hru</translation>
+    </message>
+    <message>
+        <source>Zapomenuto na hru</source>
+        <translation>Zabudnuté na hru</translation>
+    </message>
+    <message>
+        <source>Nejlepší hra</source>
+        <translation>Najlepšia hra</translation>
+    </message>
+    <message>
+        <source>Hráči</source>
+        <translation>Hráči</translation>
+    </message>
+    <message>
+        <source>Zapomenuté chyby v posledních 30 hrách</source>
+        <translation>Zabudnuté chyby v posledných 30 hrách</translation>
+    </message>
+    <message>
+        <source>Úroveň počítače</source>
+        <translation>Úroveň počítača</translation>
+    </message>
+    <message>
+        <source>Lidé vyhráli</source>
+        <translation>Ľudia vyhrali</translation>
+    </message>
+    <message>
+        <source>Úrovně počítače</source>
+        <translation>Úrovne počítača</translation>
+    </message>
+    <message>
+        <source>Smazat hráče</source>
+        <translation>Zmazať hráča</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Späť</translation>
+    </message>
+    <message>
+        <source>&amp;Smazat hráče</source>
+        <translation>&amp;Zmazať hráča</translation>
+    </message>
+    <message>
+        <source>&amp;Zpět</source>
+        <translation>&amp;Späť</translation>
+    </message>
+    <message>
+        <source>%1 tahů, %2 kartiček</source>
+        <translation>%1 ťahov, %2 kartičiek</translation>
+    </message>
+    <message>
+        <source>Zatím nebyla dohrána žádná hra.</source>
+        <translation>Zatiaľ nebola dohraná žiadna hra.</translation>
+    </message>
+    <message>
+        <source>%1 %2 z %3</source>
+        <translation>%1 %2 z %3</translation>
+    </message>
+    <message>
+        <source>%1 zatím nehrál(a) proti počítači.</source>
+        <translation>%1 zatiaľ nehral(a) proti počítaču.</translation>
+    </message>
+    <message>
+        <source>%1 proti počítači (vyhrané z odehraných): %2</source>
+        <translation>%1 proti počítaču (vyhraté z odohraných): %2</translation>
+    </message>
+    <message>
+        <source>Opravdu smazat všechny záznamy hráče %1? Tento krok nelze vrátit.</source>
+        <translation>Naozaj zmazať všetky záznamy hráča %1? Tento krok sa nedá vrátiť.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Seznam vlastních obrázků a písní (soubor %1) nelze použít. Hra ho nechává beze změny a dál se dá hrát s obrázky a písněmi, které jsou součástí hry. Vlastní obrázky a písně se vrátí, až soubor obnovíte ze zálohy; když ho přejmenujete nebo smažete, hra při příštím spuštění založí nový, prázdný seznam.
@@ -1241,6 +1356,10 @@ Podrobnosti: %2</translation>
         <source>Vedle. Na tahu je %1.</source>
         <translation>Vedľa. Na ťahu je %1.</translation>
     </message>
+    <message>
+        <source>&amp;Síň slávy</source>
+        <translation>&amp;Sieň slávy</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -1469,6 +1588,14 @@ Podrobnosti: %2</translation>
     <message>
         <source>Zpět</source>
         <translation>Späť</translation>
+    </message>
+    <message>
+        <source>Síň slávy</source>
+        <translation>Sieň slávy</translation>
+    </message>
+    <message>
+        <source>&amp;Síň slávy</source>
+        <translation>&amp;Sieň slávy</translation>
     </message>
 </context>
 </TS>

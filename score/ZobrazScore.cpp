@@ -76,6 +76,16 @@ TScoreF::TScoreF(QWidget* parent)
         AddPushButton(QStringLiteral("Button1"), QCoreApplication::translate("Winners", "Zpět"),
                       QRect(117, 178, 75, 25), QCoreApplication::translate("Winners", "Zpět"));
 
+    pnlSinSlavy = AddPanelButton(QStringLiteral("pnlSinSlavy"),
+                                 QCoreApplication::translate("Winners", "Síň slávy"),
+                                 QRect(200, 184, 85, 25));
+    btnSinSlavy = AddPushButton(QStringLiteral("btnSinSlavy"),
+                                QCoreApplication::translate("Winners", "&Síň slávy"),
+                                QRect(197, 178, 95, 25),
+                                QCoreApplication::translate("Winners", "Síň slávy"));
+    connect(pnlSinSlavy, &TPanelButton::Clicked, this, [this] { done(mrHallOfFame); });
+    connect(btnSinSlavy, &QPushButton::clicked, this, [this] { done(mrHallOfFame); });
+
     connect(Image1, &TImage::Clicked, this, [this] { done(mrCancel); });
     connect(Panel1, &TPanelButton::Clicked, this, [this] { done(mrCancel); });
     connect(Button1, &QPushButton::clicked, this, [this] { done(mrCancel); });
@@ -89,8 +99,12 @@ void TScoreF::Dress(int theme, const QImage& background, const QImage& designedB
 
     Panel1->setVisible(theme != 0);
     Button1->setVisible(theme == 0);
-    if (theme >= 2 && theme <= 5)
+    pnlSinSlavy->setVisible(theme != 0);
+    btnSinSlavy->setVisible(theme == 0);
+    if (theme >= 2 && theme <= 5) {
         DressPanelButton(Panel1, theme);
+        DressPanelButton(pnlSinSlavy, theme);
+    }
 
     const QColor text = theme == 0 || theme == 4 ? QColor(Qt::black) : QColor(Qt::yellow);
     SetTextColor(Label5, text);
@@ -117,17 +131,17 @@ QString PlaceText(const QString& name, int pairs)
     return name + QStringLiteral(" (") + QString::number(pairs) + QLatin1Char(')');
 }
 
-void ShowWinners(const QImage& background, const QImage& designedBackground, int playerCount,
-                 const std::array<QString, 4>& places)
+int ShowWinners(const QImage& background, const QImage& designedBackground, int playerCount,
+                const std::array<QString, 4>& places)
 {
     TScoreF window;
     window.SetPlaces(playerCount, places);
     window.Dress(ReadThemeNumber(), background, designedBackground);
     CentreOnScreen(&window);
-    window.exec();
+    return window.exec();
 }
 
-void ShowWinners(const QImage& background, int playerCount, const std::array<QString, 4>& places)
+int ShowWinners(const QImage& background, int playerCount, const std::array<QString, 4>& places)
 {
-    ShowWinners(background, DesignedDialogBackground(), playerCount, places);
+    return ShowWinners(background, DesignedDialogBackground(), playerCount, places);
 }

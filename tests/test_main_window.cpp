@@ -148,7 +148,8 @@ void TestMainWindow::helpMenu()
     TLotF window;
     QMenu* help = Submenu(window.ActionMainMenuBar1, QStringLiteral("&Nápověda"));
     QCOMPARE(help->actions(), (QList<QAction*>{window.Action6, window.Action5, window.Action7,
-                                               window.Action9, window.Action10}));
+                                               window.Action9, window.Action10,
+                                               window.actSinSlavy}));
     const QStringList captions = Captions(help->actions());
     QCOMPARE(captions[0], QStringLiteral("&Uživatelská příručka"));
     QCOMPARE(captions[1], QStringLiteral("&O programu"));
@@ -156,9 +157,10 @@ void TestMainWindow::helpMenu()
     QVERIFY(captions[3].startsWith(QStringLiteral("&Domovská stránka ")));
     QVERIFY(captions[3].size() > QStringLiteral("&Domovská stránka ").size());
     QCOMPARE(captions[4], QStringLiteral("Domovská stránka hudební skupiny Dudlanci"));
+    QCOMPARE(captions[5], QStringLiteral("&Síň slávy"));
     const QStringList names = {QStringLiteral("Action6"), QStringLiteral("Action5"),
                                QStringLiteral("Action7"), QStringLiteral("Action9"),
-                               QStringLiteral("Action10")};
+                               QStringLiteral("Action10"), QStringLiteral("actSinSlavy")};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(help->actions()[i]->objectName(), names[i]);
 }

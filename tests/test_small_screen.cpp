@@ -6,6 +6,9 @@
 #include "dialogs/About.h"
 #include "dialogs/UkazAudio.h"
 #include "look/NastavMotivy.h"
+#include "platform/Folders.h"
+#include "records/RecordStore.h"
+#include "records/SinSlavy.h"
 #include "score/ScoreAudio.h"
 #include "score/ZobrazScore.h"
 #include "score/frmScore.h"
@@ -113,6 +116,11 @@ void TestSmallScreen::dialogsFit_data()
         ShowWinners(Background(), Background(), 4,
                     {QStringLiteral("Eva (8)"), QStringLiteral("Adam (8)"),
                      QStringLiteral("Ema (7)"), QStringLiteral("Petr (5)")});
+    });
+    QTest::newRow("hall of fame") << std::function<void()>([] {
+        TRecordStore store(DataFolder() + QStringLiteral("zaznamy.dat"));
+        store.Open();
+        ShowHallOfFame(Background(), store);
     });
     QTest::newRow("strip of all 28 pairs") << std::function<void()>([] {
         static TImage card;

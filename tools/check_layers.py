@@ -5,7 +5,7 @@
 
 The folders are libraries stacked on one another:
 
-    platform <- config <- tables <- game,  look <- dialogs <- score,  settings <- app
+    platform <- config <- tables <- game,  look <- dialogs <- score,  settings <- records <- app
 
 A folder may include its own headers and those of the folders below it, nothing else; and
 only platform/ talks to the system itself (POSIX, SDL, iconv, errno), so that everything
@@ -31,7 +31,9 @@ ALLOWED = {
     "dialogs": {"dialogs", "look", "config", "platform"},
     "score": {"score", "dialogs", "look", "config", "platform"},
     "settings": {"settings", "dialogs", "look", "game", "tables", "config", "platform"},
-    "app": {"app", "settings", "score", "dialogs", "look", "game", "tables", "config",
+    "records": {"records", "settings", "score", "dialogs", "look", "game", "tables", "config",
+                "platform"},
+    "app": {"app", "records", "settings", "score", "dialogs", "look", "game", "tables", "config",
             "platform"},
 }
 
@@ -128,7 +130,7 @@ def main(argv):
             print(offence, file=sys.stderr)
         print(f"check_layers: {len(offences)} offence(s) against the folder layers "
               "(platform <- config <- tables <- game, look <- dialogs <- score, "
-              "settings <- app)", file=sys.stderr)
+              "settings <- records <- app)", file=sys.stderr)
         return 1
     if len(argv) == 3:
         stamp = pathlib.Path(argv[2])

@@ -11,6 +11,8 @@
 #include "look/NastavMotivy.h"
 #include "platform/Image.h"
 #include "platform/Language.h"
+#include "records/RecordStore.h"
+#include "records/SinSlavy.h"
 #include "score/ScoreAudio.h"
 #include "score/ZobrazScore.h"
 #include "settings/NastHraceAkt.h"
@@ -397,7 +399,8 @@ void TestTranslations::windows_data()
     for (const char* language : {"cs", "en", "sk"})
         for (const char* window :
              {"main window", "settings", "naming people", "naming computer", "themes", "About",
-              "song list", "message", "error", "question", "winners", "picture strip", "preview"})
+              "song list", "message", "error", "question", "winners", "picture strip", "preview",
+              "hall of fame"})
             QTest::newRow(qPrintable(
                 QStringLiteral("%1 %2").arg(QLatin1String(language), QLatin1String(window))))
                 << QString::fromLatin1(language) << QString::fromLatin1(window);
@@ -488,6 +491,16 @@ void TestTranslations::windows()
         ShowFoundPairs(true, QPoint(40, 40), QStringLiteral("Eva"), {nullptr, &card}, 1, 8000);
     } else if (window == QLatin1String("preview")) {
         ShowPreview(120, 90, Background());
+    } else if (window == QLatin1String("hall of fame")) {
+        TRecordStore store(folders.Program() + QStringLiteral("zaznamy.dat"));
+        store.Open();
+        TGameRecord game;
+        game.cardCount = 12;
+        game.level = 3;
+        game.seats = {{QStringLiteral("Eva"), false, 4, 2, 1, true},
+                      {QString(), true, 2, 3, 0, false}};
+        store.Add(game);
+        ShowHallOfFame(Background(), store);
     }
     QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
 }
