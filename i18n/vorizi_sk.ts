@@ -1358,7 +1358,7 @@ Podrobnosti: %2</translation>
     </message>
     <message>
         <source>&amp;Síň slávy</source>
-        <translation>&amp;Sieň slávy</translation>
+        <translation>S&amp;ieň slávy</translation>
     </message>
 </context>
 <context>
