@@ -73,6 +73,15 @@ PAGE = [
       r"\fI~/.local/share/vorizi/pisne.dat\fR. Obrázky a písničky samy zůstávají, kde jsou, "
       "a hra je nikdy nemění.")),
     ("item",
+     (r"\fI$XDG_DATA_HOME/vorizi/zaznamy.dat\fR",
+      "The family's records: every finished game with its players, pairs, misses and winners, "
+      r"an SQLite table shown in the window \fISíň slávy\fR. A damaged file is set aside as "
+      r"\fIzaznamy.dat.poskozeny\-\fRdate and a new one is started."),
+     (r"\fI$XDG_DATA_HOME/vorizi/zaznamy.dat\fR",
+      "Rodinné záznamy: každá dohraná hra s hráči, dvojicemi, omyly a vítězi, tabulka SQLite, "
+      r"kterou ukazuje okno \fISíň slávy\fR. Poškozený soubor se odloží jako "
+      r"\fIzaznamy.dat.poskozeny\-\fRdatum a začne se nový.")),
+    ("item",
      (r"\fI$XDG_RUNTIME_DIR/vorizi/lot\-XXXXXX/hra.dat\fR",
       "The board of the running game, an SQLite table in a working folder of its own for each "
       "running copy of the game. Without a runtime folder it lies in "
@@ -97,10 +106,10 @@ PAGE = [
     ("para",
      "A copy of the game that is not installed (a build, a copy on a memory stick) keeps its "
      "own files beside the program and, while that folder can be written, its settings and "
-     r"lists there too, as \fIvorizi.ini\fR and \fIpisne.dat\fR.",
+     r"lists there too, as \fIvorizi.ini\fR, \fIpisne.dat\fR and \fIzaznamy.dat\fR.",
      "Neinstalovaná hra (sestavená ze zdrojů, kopie na flash disku) má své soubory vedle "
      "programu a dokud lze do té složky zapisovat, ukládá tam i nastavení a seznamy, "
-     r"jako \fIvorizi.ini\fR a \fIpisne.dat\fR."),
+     r"jako \fIvorizi.ini\fR, \fIpisne.dat\fR a \fIzaznamy.dat\fR."),
     ("section", "ENVIRONMENT", "PROSTŘEDÍ"),
     ("item",
      ("LANGUAGE",
