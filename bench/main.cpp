@@ -41,6 +41,11 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && IsStartupProbe(argv[1]))
         return StartupProbe(argc, argv);
+    // On a machine without a desktop (a build server, a terminal over ssh) the figures are taken
+    // off screen rather than not at all.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     SetApplicationTitle(QStringLiteral("Rodinné vorizi"));
     const QStringList wanted = application.arguments().mid(1);
