@@ -793,8 +793,8 @@
         <translation>&amp;Back</translation>
     </message>
     <message>
-        <source>%1 tahů, %2 kartiček</source>
-        <translation>%1 turns, %2 cards</translation>
+        <source>tahů: %1 (%2 kartiček)</source>
+        <translation>turns: %1 (%2 cards)</translation>
     </message>
     <message>
         <source>Zatím nebyla dohrána žádná hra.</source>

@@ -793,8 +793,8 @@
         <translation>&amp;Späť</translation>
     </message>
     <message>
-        <source>%1 tahů, %2 kartiček</source>
-        <translation>%1 ťahov, %2 kartičiek</translation>
+        <source>tahů: %1 (%2 kartiček)</source>
+        <translation>ťahov: %1 (%2 kartičiek)</translation>
     </message>
     <message>
         <source>Zatím nebyla dohrána žádná hra.</source>

@@ -199,7 +199,9 @@ void TRecordStore::AddTotals(qint64 player, const TSeatRecord& seat, int cards)
         bestTurns = int(best.Integer(0));
         bestCards = int(best.Integer(1));
     }
-    if (bestTurns == 0 || BetterGame(seat.Turns(), cards, bestTurns, bestCards)) {
+    // A player's best game is one they won: in a game lost after a single turn the turn count
+    // says nothing of their memory.
+    if (seat.winner && (bestTurns == 0 || BetterGame(seat.Turns(), cards, bestTurns, bestCards))) {
         bestTurns = seat.Turns();
         bestCards = cards;
     }

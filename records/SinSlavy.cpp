@@ -254,13 +254,16 @@ void TSinSlavyF::Fill()
                           new TNumberItem(Decimal(player.PairsPerGame()), player.PairsPerGame()));
         tblHraci->setItem(
             row, 5, new TNumberItem(Decimal(player.ForgottenPerGame()), player.ForgottenPerGame()));
-        // Sorted by turns for each pair: the better game comes first.
-        const double rate = player.bestCards ? 2.0 * player.bestTurns / player.bestCards : 0.0;
+        // Sorted by turns for each pair: the better game comes first, a player without a won
+        // game last.
+        const bool won = player.bestTurns > 0 && player.bestCards > 0;
+        const double rate = won ? 2.0 * player.bestTurns / player.bestCards : 1e9;
         tblHraci->setItem(
             row, 6,
-            new TNumberItem(QCoreApplication::translate("Records", "%1 tahů, %2 kartiček")
-                                .arg(player.bestTurns)
-                                .arg(player.bestCards),
+            new TNumberItem(won ? QCoreApplication::translate("Records", "tahů: %1 (%2 kartiček)")
+                                      .arg(player.bestTurns)
+                                      .arg(player.bestCards)
+                                : QStringLiteral("–"),
                             rate));
         if (player.id == keep)
             keepRow = row;

@@ -253,6 +253,7 @@ void TestRecords::finishedGameRecordedOnceUnfinishedNever()
     QCOMPARE(eva.name, QStringLiteral("Eva"));
     // Eva missed first; then Adam found all six pairs.
     QCOMPARE(eva.pairs, 0);
+    QCOMPARE(eva.bestTurns, 0); // a lost game is nobody's best
     QCOMPARE(summary.players[1].pairs, 6);
     QCOMPARE(summary.players[1].wins, 1);
     QCOMPARE(summary.players[1].bestTurns, 6);
@@ -311,9 +312,10 @@ void TestRecords::figuresOfCraftedRecords()
         double rate, pairs, forgotten;
         QString best;
     };
+    // Adam's best game is the one he drew with the computer, not the shorter one he lost.
     for (const Expected& e :
-         {Expected{eva, 3, 2, 2.0 / 3, 4.0, 4.0 / 3, QStringLiteral("11 tahů, 20 kartiček")},
-          Expected{adam, 2, 1, 0.5, 2.5, 1.5, QStringLiteral("6 tahů, 12 kartiček")}}) {
+         {Expected{eva, 3, 2, 2.0 / 3, 4.0, 4.0 / 3, QStringLiteral("tahů: 11 (20 kartiček)")},
+          Expected{adam, 2, 1, 0.5, 2.5, 1.5, QStringLiteral("tahů: 8 (12 kartiček)")}}) {
         QCOMPARE(players->item(e.row, 1)->text(), QString::number(e.games));
         QCOMPARE(players->item(e.row, 2)->text(), QString::number(e.wins));
         QCOMPARE(players->item(e.row, 3)->data(Qt::UserRole).toDouble(), e.rate);
