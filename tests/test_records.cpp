@@ -7,6 +7,7 @@
 #include "records/RecordStore.h"
 #include "records/SinSlavy.h"
 #include "support/FileBytes.h"
+#include "support/KilledWriter.h"
 #include "support/GameSupport.h"
 #include "support/ModalDriver.h"
 #include "support/TestFolders.h"
@@ -17,10 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <csignal>
+#include <memory>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -458,35 +457,17 @@ void TestRecords::killedWhileRecordingKeepsWholeGames()
 {
     TestFolders folders;
     const QString path = RecordPath(folders);
-    int pipeEnds[2];
-    QVERIFY(pipe(pipeEnds) == 0);
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        // The child records games without end and reports each one stored, until it is killed.
-        close(pipeEnds[0]);
-        try {
-            TRecordStore store(path);
-            store.Open();
-            for (int i = 1;; ++i) {
-                store.Add(Game(12, 2, {Person("Eva", 4, 3, 1), Computer(2)}));
-                if (write(pipeEnds[1], &i, sizeof i) != sizeof i)
-                    break;
+    // Games recorded one after another until the recording process is killed.
+    std::unique_ptr<TRecordStore> writer; // opened in the recording process
+    const int confirmed = WritesBeforeKill(
+        [&](int) {
+            if (!writer) {
+                writer = std::make_unique<TRecordStore>(path);
+                writer->Open();
             }
-        } catch (...) {
-        }
-        _exit(1);
-    }
-    close(pipeEnds[1]);
-    int confirmed = 0;
-    int value = 0;
-    while (confirmed < 40 && read(pipeEnds[0], &value, sizeof value) == sizeof value)
-        confirmed = value;
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (read(pipeEnds[0], &value, sizeof value) == sizeof value)
-        confirmed = value;
-    close(pipeEnds[0]);
+            writer->Add(Game(12, 2, {Person("Eva", 4, 3, 1), Computer(2)}));
+        },
+        40);
     QVERIFY(confirmed >= 40);
 
     TRecordStore store(path);

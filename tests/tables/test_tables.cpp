@@ -7,17 +7,15 @@
 #include "tables/TableDefs.h"
 #include "support/DamagedTables.h"
 #include "support/FileBytes.h"
+#include "support/KilledWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using TableAction = std::function<void(TTable&)>;
 Q_DECLARE_METATYPE(TableAction)
@@ -811,38 +809,20 @@ void TestTables::killedWhilePostingLosesAtMostOneRow()
     const QString second = board ? QStringLiteral("CISLO_PORADI") : QStringLiteral("CISLO");
     TTable(definition, path).CreateTable();
 
-    int pipeEnds[2];
-    QVERIFY(pipe(pipeEnds) == 0);
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        // The child posts rows without end and reports each one stored, until it is killed.
-        close(pipeEnds[0]);
-        try {
-            TTable table(definition, path);
-            table.Open();
-            for (int i = 1;; ++i) {
-                table.Insert();
-                table.SetField(first, 1);
-                table.SetField(second, i);
-                table.Post();
-                if (write(pipeEnds[1], &i, sizeof i) != sizeof i)
-                    break;
+    // Rows posted one after another until the posting process is killed.
+    std::unique_ptr<TTable> writer; // opened in the posting process
+    const int confirmed = WritesBeforeKill(
+        [&](int i) {
+            if (!writer) {
+                writer = std::make_unique<TTable>(definition, path);
+                writer->Open();
             }
-        } catch (...) {
-        }
-        _exit(1);
-    }
-    close(pipeEnds[1]);
-    int confirmed = 0;
-    int value = 0;
-    while (confirmed < 40 && read(pipeEnds[0], &value, sizeof value) == sizeof value)
-        confirmed = value;
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (read(pipeEnds[0], &value, sizeof value) == sizeof value)
-        confirmed = value;
-    close(pipeEnds[0]);
+            writer->Insert();
+            writer->SetField(first, 1);
+            writer->SetField(second, i);
+            writer->Post();
+        },
+        40);
     QVERIFY(confirmed >= 40);
 
     TTable table(definition, path);
