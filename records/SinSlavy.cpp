@@ -6,6 +6,7 @@
 #include "look/Themes.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Image.h"
+#include "platform/Language.h"
 #include "platform/PanelButton.h"
 #include "settings/Levels.h"
 
@@ -46,9 +47,11 @@ public:
     }
 };
 
+// In the way of writing of the language the game speaks ("2,5" in Czech and Slovak, "2.5" in
+// English), whatever the desktop's number format.
 QString Decimal(double value)
 {
-    return QLocale().toString(value, 'f', 1);
+    return QLocale(CurrentLanguage()).toString(value, 'f', 1);
 }
 
 QString Percent(double share)

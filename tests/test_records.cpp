@@ -320,6 +320,9 @@ void TestRecords::figuresOfCraftedRecords()
         QCOMPARE(players->item(e.row, 3)->data(Qt::UserRole).toDouble(), e.rate);
         QCOMPARE(players->item(e.row, 3)->text(), QStringLiteral("%1 %").arg(qRound(100 * e.rate)));
         QCOMPARE(players->item(e.row, 4)->data(Qt::UserRole).toDouble(), e.pairs);
+        // Czech decimals, whatever the machine's number format.
+        QCOMPARE(players->item(e.row, 4)->text(),
+                 QString::number(e.pairs, 'f', 1).replace('.', ','));
         QCOMPARE(players->item(e.row, 5)->data(Qt::UserRole).toDouble(), e.forgotten);
         QCOMPARE(players->item(e.row, 6)->text(), e.best);
     }
