@@ -24,6 +24,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 data="$prefix/share/games/vorizi"
 for file in games/vorizi share/games/vorizi/audio/A1.mp3 share/games/vorizi/audio/A10.mp3 \
             share/games/vorizi/vorizi.html share/games/vorizi/vorizi.en.html \
+            share/games/vorizi/vorizi.sk.html share/games/vorizi/vorizi.css \
             share/games/vorizi/vorizi_en.qm share/games/vorizi/vorizi_sk.qm \
             share/man/man6/vorizi.6.gz share/man/cs/man6/vorizi.6.gz \
             share/doc/vorizi/copyright share/doc/vorizi/changelog.gz \
