@@ -7,6 +7,8 @@
 namespace {
 // The texts the program sends are few; the cap only guards against unbounded growth.
 constexpr qsizetype kCacheLimit = 128;
+// How long a statement waits for another connection's lock on the same file before it fails.
+constexpr int kBusyWaitMs = 3000;
 } // namespace
 
 QByteArray QuoteIdentifier(const char* name)
@@ -122,6 +124,9 @@ TConnection::TConnection(const QString& fileName, int flags)
         return;
     }
     sqlite3_extended_result_codes(db_, 1);
+    // The lists and the records are shared by every running copy of the game: a copy that finds
+    // the file in the middle of another's write waits for it a moment instead of failing.
+    sqlite3_busy_timeout(db_, kBusyWaitMs);
     // Files may come from anywhere: nothing stored in them gets to run with privileges.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);

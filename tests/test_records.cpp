@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <sqlite3.h>
 
 namespace {
@@ -127,6 +129,7 @@ private slots:
     void damageReportedWhenAGameEnds();
     void damagedAgainKeepsBothCopies();
     void killedWhileRecordingKeepsWholeGames();
+    void anotherCopyRecordingAtTheSameMomentIsWaitedFor();
     void deletingOnePlayer_data();
     void deletingOnePlayer();
 };
@@ -485,6 +488,36 @@ void TestRecords::killedWhileRecordingKeepsWholeGames()
     QCOMPARE(summary.players[0].games, summary.games);
     QCOMPARE(summary.players[0].pairs, 4 * summary.games);
     QCOMPARE(summary.levels[2].games, summary.games);
+}
+
+// Two copies of the game share the records: a game ends in one while the other is still
+// writing its own. The second waits for the first instead of losing its game to an error.
+void TestRecords::anotherCopyRecordingAtTheSameMomentIsWaitedFor()
+{
+    TestFolders folders;
+    const QString path = RecordPath(folders);
+    TRecordStore store(path);
+    store.Open();
+    store.Add(Game(12, -1, {Person("Eva", 4, 3, 1), Person("Adam", 2, 4, 2)}));
+
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread otherCopy([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    QString error;
+    try {
+        store.Add(Game(12, 2, {Person("Eva", 4, 3, 1), Computer(2)}));
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    otherCopy.join();
+    sqlite3_close(other);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(GamesIn(path), 2);
+    QVERIFY(store.SetAsideTo().isEmpty());
 }
 
 void TestRecords::deletingOnePlayer_data()
