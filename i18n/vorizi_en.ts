@@ -1129,6 +1129,10 @@ Details: %2</translation>
         <source>Zastavit</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Žádná píseň</source>
+        <translation>No song</translation>
+    </message>
 </context>
 <context>
     <name>Songs</name>

@@ -1130,6 +1130,10 @@ Podrobnosti: %2</translation>
         <source>Zastavit</source>
         <translation>Zastaviť</translation>
     </message>
+    <message>
+        <source>Žádná píseň</source>
+        <translation>Žiadna pieseň</translation>
+    </message>
 </context>
 <context>
     <name>Songs</name>

@@ -490,6 +490,10 @@ void TestAccessibility::songListEntriesAreItems()
             QCOMPARE(item->role(), QAccessible::ListItem);
             QCOMPARE(item->text(QAccessible::Name), QStringLiteral("%1. ").arg(n) + titles[n - 1]);
         }
+        // The empty line after the songs is not read as nothing.
+        QCOMPARE(list->item(list->count() - 1)->text(), QString());
+        QCOMPARE(told->child(list->count() - 1)->text(QAccessible::Name),
+                 QStringLiteral("Žádná píseň"));
         for (auto [name, shown] : {std::pair{"btnPlay", "Přehrát"}, {"btnStop", "Zastavit"}})
             QCOMPARE(Told(dialog->findChild<QWidget*>(QString::fromLatin1(name)))
                          ->text(QAccessible::Name),
