@@ -191,7 +191,7 @@ void TLotF::BadgeClick(int player)
     const QPoint at = FoundPairsStripPosition(badge->ClickedAt(), screen->geometry().size(),
                                               badge->FoundCount);
     ShowFoundPairs(PictureGame, at, badge->lblJmeno->text(), badge->FoundList, badge->FoundCount,
-                   ExcerptMs);
+                   ExcerptMs, badge->FoundCaptions);
 }
 
 void TLotF::RedrawBadges()
@@ -466,7 +466,7 @@ void TLotF::Timer2KartaTimer()
         RecordCardTurn(turn.pairNumber, turn.first, turn.player, true);
         RecordCardTurn(turn.pairNumber, turn.second, turn.player, true);
         if (TfrmScoreF* badge = Badge[size_t(turn.player)])
-            badge->AddFoundPair(turn.score, first);
+            badge->AddFoundPair(turn.score, first, WhatTheCardShows(turn.first));
         if (!PictureGame)
             first->Hint = CardSongPath(turn.pairNumber);
     }

@@ -121,6 +121,9 @@ TUkazAudioF::TUkazAudioF(QWidget* parent)
     for (int n = 1; n <= titles.size(); ++n)
         ListBox1->addItem(QStringLiteral("%1. ").arg(n) + titles[n - 1]);
     ListBox1->addItem(QString());
+    // The empty line stays empty to the eye; a screen reader says what it is.
+    ListBox1->item(ListBox1->count() - 1)
+        ->setData(Qt::AccessibleTextRole, QCoreApplication::translate("SongList", "Žádná píseň"));
     connect(ListBox1, &QListWidget::currentRowChanged, this,
             [this](int row) { Guarded([this, row] { ListBox1Click(row); }); });
 

@@ -153,6 +153,14 @@
         <source>Zobrazení uhádnutých lotar</source>
         <translation>The pairs found</translation>
     </message>
+    <message>
+        <source>Nalezené dvojice hráče %1</source>
+        <translation>Pairs found by %1</translation>
+    </message>
+    <message>
+        <source>Dvojice %1</source>
+        <translation>Pair %1</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -816,6 +824,14 @@
         <source>Opravdu smazat všechny záznamy hráče %1? Tento krok nelze vrátit.</source>
         <translation>Really delete all the records of the player %1? This cannot be undone.</translation>
     </message>
+    <message>
+        <source>Žádné hry</source>
+        <translation>No games</translation>
+    </message>
+    <message>
+        <source>Od nejstarší hry: %1</source>
+        <translation>From the oldest game: %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1112,6 +1128,10 @@ Details: %2</translation>
     <message>
         <source>Zastavit</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Žádná píseň</source>
+        <translation>No song</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1578,10 @@ Details: %2</translation>
     <message>
         <source>Ve zvětšeném okně, na celé obrazovce nebo na televizi jsou kartičky větší.</source>
         <translation>The cards get bigger in a larger window, in full screen or on a TV.</translation>
+    </message>
+    <message>
+        <source>Motivy</source>
+        <translation>Themes</translation>
     </message>
 </context>
 <context>

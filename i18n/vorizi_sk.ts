@@ -153,6 +153,14 @@
         <source>Zobrazení uhádnutých lotar</source>
         <translation>Zobrazenie nájdených dvojíc</translation>
     </message>
+    <message>
+        <source>Nalezené dvojice hráče %1</source>
+        <translation>Nájdené dvojice hráča %1</translation>
+    </message>
+    <message>
+        <source>Dvojice %1</source>
+        <translation>Dvojica %1</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -816,6 +824,14 @@
         <source>Opravdu smazat všechny záznamy hráče %1? Tento krok nelze vrátit.</source>
         <translation>Naozaj zmazať všetky záznamy hráča %1? Tento krok sa nedá vrátiť.</translation>
     </message>
+    <message>
+        <source>Žádné hry</source>
+        <translation>Žiadne hry</translation>
+    </message>
+    <message>
+        <source>Od nejstarší hry: %1</source>
+        <translation>Od najstaršej hry: %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1113,6 +1129,10 @@ Podrobnosti: %2</translation>
     <message>
         <source>Zastavit</source>
         <translation>Zastaviť</translation>
+    </message>
+    <message>
+        <source>Žádná píseň</source>
+        <translation>Žiadna pieseň</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1581,10 @@ Podrobnosti: %2</translation>
     <message>
         <source>Ve zvětšeném okně, na celé obrazovce nebo na televizi jsou kartičky větší.</source>
         <translation>V zväčšenom okne, na celej obrazovke alebo na televízore sú kartičky väčšie.</translation>
+    </message>
+    <message>
+        <source>Motivy</source>
+        <translation>Motívy</translation>
     </message>
 </context>
 <context>

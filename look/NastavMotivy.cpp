@@ -6,9 +6,12 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "config/SettingsKeys.h"
+#include "platform/Accessible.h"
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 constexpr int kTile = 115;
@@ -28,11 +31,20 @@ TNastavMotivyF::TNastavMotivyF(const std::array<QImage, 6>& backgrounds, QWidget
     img->setGeometry(rect());
     img->SetPicture(backgrounds_[1]); // the designed look is that of theme 1
 
+    // The tiles stand where they were designed; their holder only groups them.
+    const QPoint groupAt(kTileLefts[0], kTileTops[0]);
+    grpMotivy = new QWidget(this);
+    grpMotivy->setObjectName(QStringLiteral("grpMotivy"));
+    grpMotivy->setGeometry(
+        QRect(groupAt, QPoint(kTileLefts[2] + kTile - 1, kTileTops[1] + kTile - 1)));
+    grpMotivy->setAccessibleName(QCoreApplication::translate("Themes", "Motivy"));
+    SetAccessibleRole(grpMotivy, QAccessible::Grouping);
     for (int theme = 0; theme < 6; ++theme) {
-        auto* tile = new QFrame(this);
+        auto* tile = new QFrame(grpMotivy);
         tile->setFrameStyle(QFrame::Panel | QFrame::Raised);
         tile->setLineWidth(2);
-        tile->setGeometry(kTileLefts[theme % 3], kTileTops[theme / 3], kTile, kTile);
+        tile->setGeometry(QRect(QPoint(kTileLefts[theme % 3], kTileTops[theme / 3]) - groupAt,
+                                QSize(kTile, kTile)));
         tile->setStyleSheet(QStringLiteral("QFrame { background-color: palette(button); }"));
         if (theme == 0) { // a bevel inside the first tile
             auto* bevel = new QFrame(tile);
@@ -46,6 +58,12 @@ TNastavMotivyF::TNastavMotivyF(const std::array<QImage, 6>& backgrounds, QWidget
         image->setCursor(Qt::PointingHandCursor);
         image->Tag = theme;
         image->setAccessibleName(QCoreApplication::translate("Themes", "Motiv %1").arg(theme));
+        SetAccessibleRole(image, QAccessible::RadioButton);
+        SetAccessiblePress(image);
+        SetAccessibleChecked(image, theme == chosen_);
+        image->setFocusPolicy(theme == chosen_ ? Qt::StrongFocus : Qt::ClickFocus);
+        image->ShowFocusFrame = true;
+        image->installEventFilter(this);
         connect(image, &TImage::Clicked, this, [this, image] { Dress(image->Tag); });
         preview[size_t(theme)] = image;
     }
@@ -81,6 +99,13 @@ TNastavMotivyF::TNastavMotivyF(const std::array<QImage, 6>& backgrounds, QWidget
 void TNastavMotivyF::Dress(int theme)
 {
     chosen_ = theme;
+    // As in a group of radio buttons, Tab reaches only the chosen preview; the arrows the others.
+    for (TImage* image : preview) {
+        const bool chosen = image->Tag == theme;
+        SetAccessibleChecked(image, chosen);
+        image->setFocusPolicy(chosen || (theme < 0 || theme > 5) ? Qt::StrongFocus
+                                                                  : Qt::ClickFocus);
+    }
     for (TPanelButton* button : {pnlUloz, pnlZpet}) {
         button->SetColorValue(ThemeColor(theme));
         button->SetTextColor(PanelCaptionColor(theme));
@@ -103,6 +128,35 @@ void TNastavMotivyF::Dress(int theme)
         img->SetPicture(backgrounds_[size_t(theme)]);
         img->show();
     }
+}
+
+bool TNastavMotivyF::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* image = qobject_cast<TImage*>(watched);
+    if (!image || event->type() != QEvent::KeyPress ||
+        std::find(preview.begin(), preview.end(), image) == preview.end())
+        return TModalDialog::eventFilter(watched, event);
+    int next = -1;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit image->Clicked();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        next = (image->Tag + 5) % 6;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        next = (image->Tag + 1) % 6;
+        break;
+    default:
+        return TModalDialog::eventFilter(watched, event);
+    }
+    Dress(next);
+    preview[size_t(next)]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 bool ShowThemeDialog(const std::array<QImage, 6>& backgrounds, int& theme, bool& grow)

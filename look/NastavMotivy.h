@@ -17,6 +17,7 @@ public:
     explicit TNastavMotivyF(const std::array<QImage, 6>& backgrounds, QWidget* parent = nullptr);
 
     TImage* img = nullptr;
+    QWidget* grpMotivy = nullptr; // holds the six tiles: one group of choices
     std::array<TImage*, 6> preview{};
     TPanelButton* pnlUloz = nullptr;
     TPanelButton* pnlZpet = nullptr;
@@ -27,6 +28,11 @@ public:
     int ChosenTheme() const { return chosen_; }
     /// Dresses the dialog for a theme and makes it the chosen one.
     void Dress(int theme);
+
+protected:
+    /// The previews are a group of radio buttons to the keyboard: the arrows move to the
+    /// previous or next theme and choose it, Space or Enter chooses the one with the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::array<QImage, 6> backgrounds_;

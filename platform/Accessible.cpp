@@ -13,6 +13,7 @@ namespace {
 const char* const kRole = "vorizi_accessibleRole";
 const char* const kPress = "vorizi_accessiblePress";
 const char* const kSelected = "vorizi_accessibleSelected";
+const char* const kChecked = "vorizi_accessibleChecked";
 const char* const kHidden = "vorizi_accessibleHidden";
 const char* const kKey = "vorizi_accessibleKey";
 const char* const kRows = "vorizi_accessibleRows";
@@ -56,6 +57,10 @@ public:
         if (selected.isValid()) {
             state.selectable = true;
             state.selected = selected.toBool();
+        }
+        if (const QVariant checked = widget()->property(kChecked); checked.isValid()) {
+            state.checkable = true;
+            state.checked = checked.toBool();
         }
         if (widget()->property(kHidden).toBool())
             state.invisible = true;
@@ -238,6 +243,18 @@ void SetAccessibleSelected(QWidget* widget, bool selected)
         return;
     QAccessible::State changed;
     changed.selected = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void SetAccessibleChecked(QWidget* widget, bool checked)
+{
+    const QVariant before = widget->property(kChecked);
+    widget->setProperty(kChecked, checked);
+    if (before.isValid() && before.toBool() == checked)
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
     QAccessibleStateChangeEvent event(widget, changed);
     QAccessible::updateAccessibility(&event);
 }

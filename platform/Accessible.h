@@ -25,6 +25,10 @@ void SetAccessibleKey(QWidget* widget, const QString& key);
 /// Sets the selected state (for a badge: the player on turn) and tells assistive technology.
 void SetAccessibleSelected(QWidget* widget, bool selected);
 
+/// Makes the widget a checkable choice and sets whether it is the one chosen (a radio button
+/// of a group drawn by the game), and tells assistive technology when that changes.
+void SetAccessibleChecked(QWidget* widget, bool checked);
+
 /// Tells a widget as a table of `rows` x `columns` cells: its children made cells by
 /// SetAccessibleCell; a cell that is hidden is an empty place of the table.
 void SetAccessibleGrid(QWidget* table, int rows, int columns);

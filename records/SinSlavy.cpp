@@ -4,6 +4,7 @@
 
 #include "dialogs/AnoNep.h"
 #include "look/Themes.h"
+#include "platform/Accessible.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Image.h"
 #include "platform/Language.h"
@@ -90,6 +91,8 @@ TForgottenChart::TForgottenChart(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Graf"));
     setAccessibleName(
         QCoreApplication::translate("Records", "Zapomenuté chyby v posledních hrách"));
+    SetAccessibleRole(this, QAccessible::Chart);
+    SetValues({});
 }
 
 void TForgottenChart::SetValues(std::vector<int> values)
@@ -98,7 +101,12 @@ void TForgottenChart::SetValues(std::vector<int> values)
     QStringList numbers;
     for (int value : values_)
         numbers << QString::number(value);
-    setAccessibleDescription(numbers.join(QStringLiteral(", ")));
+    // What the bars show, for whoever cannot see them.
+    setAccessibleDescription(
+        numbers.isEmpty()
+            ? QCoreApplication::translate("Records", "Žádné hry")
+            : QCoreApplication::translate("Records", "Od nejstarší hry: %1")
+                  .arg(numbers.join(QStringLiteral(", "))));
     update();
 }
 
@@ -201,6 +209,10 @@ TSinSlavyF::TSinSlavyF(TRecordStore& store, const QImage& background, QWidget* p
     btnZpet =
         AddPushButton(QStringLiteral("btnZpet"), QCoreApplication::translate("Records", "&Zpět"),
                       QRect(604, 392, 100, 27), QCoreApplication::translate("Records", "Zpět"));
+
+    // In a theme the panel buttons answer the push buttons' Alt keys.
+    pnlSmazat->TakeMnemonicOf(btnSmazat->text());
+    pnlZpet->TakeMnemonicOf(btnZpet->text());
 
     connect(tblHraci, &QTableWidget::itemSelectionChanged, this,
             [this] { Guarded([this] { ShowSelectedPlayer(); }); });

@@ -65,15 +65,16 @@ QString MissingSongText(const QString& path)
 }
 
 void ShowFoundPairs(bool pictureGame, QPoint at, const QString& title,
-                    const std::vector<TImage*>& foundList, int count, int excerptMs)
+                    const std::vector<TImage*>& foundList, int count, int excerptMs,
+                    const std::vector<QString>& captions)
 {
     if (pictureGame) {
         TScoreObrF strip;
-        strip.Fill(at, title, foundList, count);
+        strip.Fill(at, title, foundList, count, captions);
         strip.exec();
     } else {
         TScoreAudioF strip(excerptMs);
-        strip.Fill(at, title, foundList, count);
+        strip.Fill(at, title, foundList, count, captions);
         strip.exec();
     }
 }

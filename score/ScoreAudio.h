@@ -27,6 +27,7 @@ public:
 protected:
     void PictureClick(TImage* picture) override;
     void TakeEntry(TImage* picture, const TImage& entry) override;
+    QAccessible::Role PictureRole() const override { return QAccessible::Button; }
 };
 
 /// Text of the warning for a song file that is not there.
@@ -35,6 +36,8 @@ QString MissingSongText(const QString& path);
 /// Opens the found-pairs strip of a player at `at` (screen coordinates) with the player's name
 /// as title and the first cards of the pairs found, foundList[1] to foundList[count]: the
 /// picture strip in a picture game, the song strip in a sound game, whose replays last
-/// `excerptMs`. Returns when the strip closes.
+/// `excerptMs`. `captions`, indexed as `foundList`, name the pictures to a screen reader.
+/// Returns when the strip closes.
 void ShowFoundPairs(bool pictureGame, QPoint at, const QString& title,
-                    const std::vector<TImage*>& foundList, int count, int excerptMs);
+                    const std::vector<TImage*>& foundList, int count, int excerptMs,
+                    const std::vector<QString>& captions = {});

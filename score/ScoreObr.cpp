@@ -4,10 +4,12 @@
 
 #include "dialogs/DialogParts.h"
 #include "look/Themes.h"
+#include "platform/Accessible.h"
 #include "platform/ErrorGuard.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,6 +96,12 @@ TFoundPairsStrip::TFoundPairsStrip(const QString& caption, QWidget* parent) : TM
     const qreal density = devicePixelRatioF();
     Image2->SetPicture(
         StripCloseSymbol(qRound(kCloseWidth * density), qRound(kCloseHeight * density)));
+    // The keyboard reaches the close symbol as well; Escape closes the strip from anywhere.
+    Image2->setFocusPolicy(Qt::StrongFocus);
+    Image2->ShowFocusFrame = true;
+    SetAccessibleRole(Image2, QAccessible::Button);
+    SetAccessiblePress(Image2);
+    Image2->installEventFilter(this);
     connect(Image2, &TImage::Clicked, this, [this] { done(mrOk); });
 
     Timer1 = new TTimer(this, 3);
@@ -101,8 +109,10 @@ TFoundPairsStrip::TFoundPairsStrip(const QString& caption, QWidget* parent) : TM
 }
 
 void TFoundPairsStrip::Fill(QPoint at, const QString& title, const std::vector<TImage*>& foundList,
-                            int count)
+                            int count, const std::vector<QString>& captions)
 {
+    setAccessibleName(
+        QCoreApplication::translate("FoundPairs", "Nalezené dvojice hráče %1").arg(title));
     // The list is 1-based: an entry the list does not have is not shown.
     count = qBound(0, count, int(foundList.size()) - 1);
 
@@ -131,10 +141,26 @@ void TFoundPairsStrip::Fill(QPoint at, const QString& title, const std::vector<T
             picture->SetPicture(entry->Picture());
             TakeEntry(picture, *entry);
         }
+        const QString caption =
+            size_t(k) < captions.size() ? captions[size_t(k)].trimmed() : QString();
+        picture->setAccessibleName(
+            caption.isEmpty() ? QCoreApplication::translate("FoundPairs", "Dvojice %1").arg(k)
+                              : caption);
+        SetAccessibleRole(picture, PictureRole());
+        if (PictureRole() == QAccessible::Button)
+            SetAccessiblePress(picture);
+        picture->setFocusPolicy(Qt::StrongFocus);
+        picture->ShowFocusFrame = true;
+        picture->installEventFilter(this);
         connect(picture, &TImage::Clicked, this,
                 [this, picture] { Guarded([this, picture] { PictureClick(picture); }); });
         Pictures.push_back(picture);
     }
+    // A screen reader starts at the first pair; Tab goes on through the pairs to the close symbol.
+    if (!Pictures.empty())
+        Pictures.front()->setFocus(Qt::OtherFocusReason);
+    else
+        Image2->setFocus(Qt::OtherFocusReason);
 
     fade_ = 0;
     setWindowOpacity(0.0);
@@ -152,6 +178,16 @@ void TFoundPairsStrip::Timer1Timer()
 
 bool TFoundPairsStrip::eventFilter(QObject* watched, QEvent* event)
 {
+    // Space or Enter on a picture or on the close symbol does what a click does.
+    if (event->type() == QEvent::KeyPress && watched != Panel3) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto* image = qobject_cast<TImage*>(watched)) {
+                emit image->Clicked();
+                return true;
+            }
+        }
+    }
     if (watched == Panel3 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&

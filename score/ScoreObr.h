@@ -5,6 +5,8 @@
 #include "platform/Image.h"
 #include "platform/Timer.h"
 
+#include <QAccessible>
+
 #include <QLabel>
 #include <QPoint>
 #include <QSize>
@@ -38,7 +40,9 @@ public:
 
     /// Places the strip at `at` (screen coordinates) and shows entries 1 to `count` of
     /// `foundList`, copies of their pictures; the entries themselves are left as they are.
-    void Fill(QPoint at, const QString& title, const std::vector<TImage*>& foundList, int count);
+    /// `captions`, indexed as `foundList`, say what each picture shows (to a screen reader).
+    void Fill(QPoint at, const QString& title, const std::vector<TImage*>& foundList, int count,
+              const std::vector<QString>& captions = {});
 
     /// Handler of the fade-in timer: five steps of 255 more opacity per tick.
     void Timer1Timer();
@@ -49,6 +53,8 @@ protected:
 
     /// What a click on a picture does.
     virtual void PictureClick(TImage* picture) = 0;
+    /// What a picture is to a screen reader: a picture to look at, or a button that does something.
+    virtual QAccessible::Role PictureRole() const { return QAccessible::Graphic; }
     /// Takes over what a strip needs besides the picture from a found-list entry.
     virtual void TakeEntry(TImage*, const TImage&) {}
 

@@ -133,12 +133,13 @@ void TfrmScoreF::Arrange()
     lblUhod->adjustSize();
 }
 
-void TfrmScoreF::AddFoundPair(int number, TImage* firstCard)
+void TfrmScoreF::AddFoundPair(int number, TImage* firstCard, const QString& caption)
 {
     if (number < 1 || number >= int(FoundList.size()))
         return;
     FoundCount = number;
     FoundList[size_t(number)] = firstCard;
+    FoundCaptions[size_t(number)] = caption;
 }
 
 bool TfrmScoreF::event(QEvent* event)

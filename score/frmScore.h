@@ -24,6 +24,8 @@ public:
     /// Pairs found by the player; FoundList[k] (1-based) is the first card of pair k.
     int FoundCount = 0;
     std::vector<TImage*> FoundList = std::vector<TImage*>(29, nullptr);
+    /// What the picture of pair k shows, as its cards are told when face up; the same indices.
+    std::vector<QString> FoundCaptions = std::vector<QString>(29);
 
     void SetName(const QString& name);
     void SetCount(int count);
@@ -32,7 +34,7 @@ public:
     void SetOnTurn(bool onTurn, const QImage& background);
     /// The same for a theme the caller knows.
     void SetOnTurn(bool onTurn, const QImage& background, int theme);
-    void AddFoundPair(int number, TImage* firstCard);
+    void AddFoundPair(int number, TImage* firstCard, const QString& caption = {});
     /// Draws the badge at a scale of the designed 206 x 56 (the board grows with the window).
     void SetScale(double scale);
     double Scale() const { return scale_; }

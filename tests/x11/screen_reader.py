@@ -325,6 +325,19 @@ def play(game):
         press(back)
         check(wait_for(lambda: window(app, "Vyhlášení vítězů") is None and True),
               "the winners' window closes on Zpět pressed through AT-SPI")
+        # The winner's badge opens the strip of their pairs, each picture named by what it shows.
+        title = f"Nalezené dvojice hráče {names[winner]}"
+        press(badge(names[winner]))
+        strip = wait_for(lambda: window(app, title))
+        check(strip is not None, f"the badge opens the strip '{title}'")
+        if strip:
+            pictures = [a for a in pyatspi.findAllDescendants(
+                strip, lambda a: a is not None and a.getRole() == pyatspi.ROLE_IMAGE)]
+            check(len(pictures) == score[winner] and all(a.name for a in pictures),
+                  f"the strip names its {score[winner]} pictures ({[a.name for a in pictures]})")
+            press(descendant(strip, pyatspi.ROLE_PUSH_BUTTON, "Zavřít"))
+            check(wait_for(lambda: window(app, title) is None and True),
+                  "the strip closes on Zavřít pressed through AT-SPI")
 
 
 def check_arrow_keys(board, remaining):
