@@ -83,6 +83,7 @@ TScoreF::TScoreF(QWidget* parent)
                                 QCoreApplication::translate("Winners", "&Síň slávy"),
                                 QRect(197, 178, 95, 25),
                                 QCoreApplication::translate("Winners", "Síň slávy"));
+    pnlSinSlavy->TakeMnemonicOf(btnSinSlavy->text());
     connect(pnlSinSlavy, &TPanelButton::Clicked, this, [this] { done(mrHallOfFame); });
     connect(btnSinSlavy, &QPushButton::clicked, this, [this] { done(mrHallOfFame); });
 

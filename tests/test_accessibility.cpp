@@ -178,6 +178,10 @@ void TestAccessibility::themedButtonsArePushButtons_data()
                                      << "Panel1"
                                      << "Zpět"
                                      << "";
+    QTest::newRow("winners' hall of fame") << "winners"
+                                           << "pnlSinSlavy"
+                                           << "Síň slávy"
+                                           << "Alt+S";
     QTest::newRow("About") << "about"
                            << "Panel1"
                            << "Zpět"
