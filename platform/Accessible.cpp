@@ -235,28 +235,31 @@ void SetAccessibleKey(QWidget* widget, const QString& key)
     widget->setProperty(kKey, key);
 }
 
-void SetAccessibleSelected(QWidget* widget, bool selected)
+namespace {
+// Keeps a state in the widget's property and tells assistive technology when it changes.
+void SetState(QWidget* widget, const char* property, bool value, QAccessible::State changed)
 {
-    const QVariant before = widget->property(kSelected);
-    widget->setProperty(kSelected, selected);
-    if (before.isValid() && before.toBool() == selected)
+    const QVariant before = widget->property(property);
+    widget->setProperty(property, value);
+    if (before.isValid() && before.toBool() == value)
         return;
-    QAccessible::State changed;
-    changed.selected = true;
     QAccessibleStateChangeEvent event(widget, changed);
     QAccessible::updateAccessibility(&event);
+}
+} // namespace
+
+void SetAccessibleSelected(QWidget* widget, bool selected)
+{
+    QAccessible::State changed;
+    changed.selected = true;
+    SetState(widget, kSelected, selected, changed);
 }
 
 void SetAccessibleChecked(QWidget* widget, bool checked)
 {
-    const QVariant before = widget->property(kChecked);
-    widget->setProperty(kChecked, checked);
-    if (before.isValid() && before.toBool() == checked)
-        return;
     QAccessible::State changed;
     changed.checked = true;
-    QAccessibleStateChangeEvent event(widget, changed);
-    QAccessible::updateAccessibility(&event);
+    SetState(widget, kChecked, checked, changed);
 }
 
 void HideFromAccessibility(QWidget* widget)
