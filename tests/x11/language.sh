@@ -82,12 +82,15 @@ check() { # language, then the environment and arguments of the start
         return
     fi
     echo "$language: $help > $about opens \"$title\""
-    TMPDIR="$work" env "$@" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/check.sh" \
-        "$work/program/vorizi" "$(alt_key "$help")" "$(alt_key "$about")" "$title" \
-        ${language_arguments[@]+"${language_arguments[@]}"} || {
+    if ! (
+        export TMPDIR="$work" "$@"
+        xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/check.sh" \
+            "$work/program/vorizi" "$(alt_key "$help")" "$(alt_key "$about")" "$title" \
+            ${language_arguments[@]+"${language_arguments[@]}"}
+    ); then
         echo "FAIL: $language"
         status=1
-    }
+    fi
 }
 language_arguments=()
 check en LANG=en_GB.UTF-8

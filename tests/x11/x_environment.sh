@@ -12,3 +12,9 @@ export QT_QPA_PLATFORM=xcb
 # another language themselves.
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
+# xvfb-run -a takes the first display number from 99 on without a lock file; a display given up
+# a moment ago by the test before may look free while its server is still going down, and the
+# program then finds no server. Each virtual X server starts its search at a number of its own.
+xvfb-run() {
+    command xvfb-run -n "$((100 + RANDOM % 800))" "$@"
+}
