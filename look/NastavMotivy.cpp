@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -62,7 +63,8 @@ TNastavMotivyF::TNastavMotivyF(const std::array<QImage, 6>& backgrounds, QWidget
         SetAccessiblePress(image);
         SetAccessibleChecked(image, theme == chosen_);
         image->setFocusPolicy(theme == chosen_ ? Qt::StrongFocus : Qt::ClickFocus);
-        image->ShowFocusFrame = true;
+        // The frame of the keyboard's preview shows once the keyboard is used (see
+        // eventFilter): the dialog opened by mouse looks as designed.
         image->installEventFilter(this);
         connect(image, &TImage::Clicked, this, [this, image] { Dress(image->Tag); });
         preview[size_t(theme)] = image;
@@ -130,11 +132,29 @@ void TNastavMotivyF::Dress(int theme)
     }
 }
 
+namespace {
+bool ReachedByKeyboard(const QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        return true;
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+} // namespace
+
 bool TNastavMotivyF::eventFilter(QObject* watched, QEvent* event)
 {
     auto* image = qobject_cast<TImage*>(watched);
-    if (!image || event->type() != QEvent::KeyPress ||
-        std::find(preview.begin(), preview.end(), image) == preview.end())
+    if (!image || std::find(preview.begin(), preview.end(), image) == preview.end())
+        return TModalDialog::eventFilter(watched, event);
+    if (ReachedByKeyboard(event) && !image->ShowFocusFrame)
+        for (TImage* each : preview) {
+            each->ShowFocusFrame = true;
+            each->update();
+        }
+    if (event->type() != QEvent::KeyPress)
         return TModalDialog::eventFilter(watched, event);
     int next = -1;
     switch (static_cast<QKeyEvent*>(event)->key()) {

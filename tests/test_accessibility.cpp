@@ -400,6 +400,8 @@ void TestAccessibility::themeChosenByKeyboard()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     dialog.preview[size_t(focused)]->setFocus();
+    // Opened by mouse the dialog looks as designed: no preview wears the keyboard's frame.
+    QVERIFY(!dialog.preview[size_t(focused)]->ShowFocusFrame);
     QTest::keyClick(dialog.preview[size_t(focused)], key);
     QCOMPARE(dialog.ChosenTheme(), chosen);
     QCOMPARE(dialog.focusWidget(), dialog.preview[size_t(chosen)]);
@@ -408,6 +410,8 @@ void TestAccessibility::themeChosenByKeyboard()
         QCOMPARE(bool(Told(preview)->state().checked), theme == chosen);
         // As in a group of radio buttons, Tab comes to the chosen one only.
         QCOMPARE(bool(preview->focusPolicy() & Qt::TabFocus), theme == chosen);
+        // Once the keyboard is used, the preview it is on shows a frame.
+        QVERIFY(preview->ShowFocusFrame);
     }
 }
 
