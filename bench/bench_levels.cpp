@@ -175,6 +175,14 @@ double TurnsAlone(const TSetting& setting, int level, int cards, int games,
     return double(turns) / games;
 }
 
+// The person turns the two cards of their choice.
+void PersonTurns(TBoard& board, TPerson& person)
+{
+    const auto [a, b] = person.Choose(board.game);
+    board.Turn(a, true);
+    board.Turn(b, false);
+}
+
 // Turns the model person needs alone: the check that the model behaves as its anchors say.
 double PersonAlone(const TSetting& setting, double p, bool decays, int cards, int games,
                    QRandomGenerator& random)
@@ -186,11 +194,9 @@ double PersonAlone(const TSetting& setting, double p, bool decays, int cards, in
         board.Deal(cards, 1);
         person.NewGame();
         for (bool over = false; !over; ++turns) {
-            const auto [a, b] = person.Choose(board.game);
-            board.Turn(a, true);
-            board.Turn(b, false);
-            person.See(a);
-            person.See(b);
+            PersonTurns(board, person);
+            person.See(board.game.FirstCard);
+            person.See(board.game.SecondCard);
             if (decays)
                 person.TurnPassed();
             over = board.Evaluate().gameOver;
@@ -210,13 +216,10 @@ double PersonWins(const TSetting& setting, double p, int level, int cards, int g
         board.Deal(cards, 2);
         person.NewGame();
         for (bool over = false; !over;) {
-            if (board.game.CurrentPlayer == kPerson) {
-                const auto [a, b] = person.Choose(board.game);
-                board.Turn(a, true);
-                board.Turn(b, false);
-            } else {
+            if (board.game.CurrentPlayer == kPerson)
+                PersonTurns(board, person);
+            else
                 board.ComputerTurn(level);
-            }
             person.See(board.game.FirstCard);
             person.See(board.game.SecondCard);
             person.TurnPassed();
